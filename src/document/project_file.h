@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "document/korvix_doc.h"
+#include "document/load_result.h"
+
+namespace korvix {
+
+// The program version that stored files carry.
+constexpr const char* kProgramVersionText = "15.61";
+
+// The bytes of the project file for `doc`. Marks the document as stored by
+// this version (file version, double size factors).
+std::string StoreProject(CKorvixDoc& doc);
+
+// Reads a project file's bytes. On success the project replaces the one in
+// `doc` (its path name and installation folder stay); on any failure `doc`
+// keeps the project it held, and a newer-version refusal sets its
+// load-failed flag.
+LoadResult LoadProject(std::string_view bytes, CKorvixDoc& doc);
+
+struct SaveResult {
+    bool ok = true;
+    std::string message;
+};
+
+// Save: stores the project beside `path` and renames it over `path` once it
+// is safely on disk; then the document takes the path and is unmodified.
+SaveResult SaveProjectFile(CKorvixDoc& doc, const std::string& path);
+
+// Open: reads `path` and loads it; on success the document takes the path
+// and is unmodified.
+LoadResult OpenProjectFile(const std::string& path, CKorvixDoc& doc);
+
+}  // namespace korvix
