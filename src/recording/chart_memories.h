@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/korvix_doc.h"
+#include "platform/message_sink.h"
+#include "recording/chart_memory.h"
+#include "recording/label_reader.h"
+#include "recording/run_clock.h"
+
+namespace korvix {
+
+// The sample memories of the Chart Recorders, one per record slot: slots 0
+// to 9 belong to the live recorders, 10 to 109 to the Chart Recorder part
+// of the clipboard. A memory holds CR LF ended records "date,time,v1,...";
+// once the recorded time passes the recorder's span it is written round
+// over its oldest bytes, with the record's readmark, oldestrec, writepos and
+// wrapped keeping the books.
+class ChartMemories {
+public:
+  static constexpr int kMemoryCount = kMaxChartRecorders + kClipboardSlots;
+  // A day of ten fields at a 50 ms scan rate fits easily.
+  static constexpr std::size_t kDefaultLimit = std::size_t{256} << 20;
+
+  ChartMemories(CKorvixDoc& doc, LabelReader& labels, RunClock& clock, MessageSink& sink,
+                std::size_t limit = kDefaultLimit);
+
+  // One round's sampling of live recorder `index` at `tick`: when its scan
+  // interval has passed, the scan stamp skips the missed intervals and one
+  // sample is written. True when a sample was taken.
+  bool SampleChartRecorder(int index, uint32_t tick);
+  // Run-Loop start or "Start Chart Recorder": an empty memory, the first
+  // sample in the next round. The base time comes from the clock's texts.
+  void StartChartRecorder(int index, uint32_t tick);
+  // Every live recorder stops; the samples stay to be viewed and saved.
+  void HaltChartRecorders();
+  // A new or opened project: every memory empty, every shown window reset.
+  void EmptyAll();
+
+  void ChartWrite(int index);
+  int WriteChartMemory(int index, const std::string& text);
+  // The next field from the position; "\n" ends a record.
+  std::string ReadChartField(int index);
+  void MemorySeekRev(int index);
+
+  // Copy, paste and delete carry the samples with the record.
+  void TransferChartMemory(int from, int to);
+  // The live recorder in `index` was deleted out of `count`: the memories
+  // above it move down one.
+  void RemoveChartMemory(int index, int count);
+
+  ChartMemory& Memory(int index) { return m_memories.at(static_cast<std::size_t>(index)); }
+
+private:
+  ChartRecorderRecord& RecordOf(int index);
+  // Forgets the samples and starts the books afresh, so the next record
+  // begins at offset 0.
+  void ResetMemory(int index);
+  // Moves the position on after a byte, round at the end once wrapped, and
+  // pushes a readmark that the position reached.
+  static void AfterByte(ChartMemory& memory, ChartRecorderRecord& r, bool wraps);
+  // The memory could take no more: it is given up and every recorder halts.
+  void MemoryFilled(int index);
+  bool SpanExceeded(const ChartRecorderRecord& r) const;
+  void Report(const std::string& text);
+
+  CKorvixDoc& m_doc;
+  LabelReader& m_labels;
+  RunClock& m_clock;
+  MessageSink& m_sink;
+  std::vector<ChartMemory> m_memories;
+};
+
+}  // namespace korvix
