@@ -1,5 +1,7 @@
 #include "ui/function_selector_dlg.h"
 
+#include <QListWidget>
+
 #include "automation/action_codes.h"
 #include "properties/function_selector_lines.h"
 
@@ -10,7 +12,10 @@ constexpr SelectorLook kLook = {"Function Selector", "Available Functions", "Fun
 }  // namespace
 
 CFunctionSelectorDlg::CFunctionSelectorDlg(QWidget* parent, int withwaits)
-    : SelectorListDialog(parent, kLook, FunctionSelectorLines(withwaits != 0)), m_withwaits(withwaits) {}
+    : SelectorListDialog(parent, kLook, FunctionSelectorLines(withwaits != 0)), m_withwaits(withwaits) {
+  // The separators run a little past the list's width; only the names matter.
+  List()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
 bool CFunctionSelectorDlg::IsChoosable(const std::string& line) const { return !line.empty() && line[0] == '\t'; }
 
