@@ -49,100 +49,97 @@ constexpr const char* kSamplesFolderName = "Samples";
 
 // Everything a project holds, for as long as it is open. Each list's count
 // is the live count that the project file's header stores.
-class CKorvixDoc : public DataLogSettings,
-                   public SecuritySettings,
-                   public RunLoopSettings,
-                   public WebLogSettings {
+class CKorvixDoc : public DataLogSettings, public SecuritySettings, public RunLoopSettings, public WebLogSettings {
 public:
-    CKorvixDoc();
+  CKorvixDoc();
 
-    bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true);
+  bool IsModified() const { return m_modified; }
+  void SetModifiedFlag(bool modified = true);
 
-    // Empties every list and restores the project defaults; the path name
-    // and the installation's Samples folder stay.
-    void DeleteContents();
+  // Empties every list and restores the project defaults; the path name
+  // and the installation's Samples folder stay.
+  void DeleteContents();
 
-    // Replaces the project with a loaded one; the path name and the
-    // installation folder stay, and the document is unmodified.
-    void TakeProject(CKorvixDoc&& loaded);
+  // Replaces the project with a loaded one; the path name and the
+  // installation folder stay, and the document is unmodified.
+  void TakeProject(CKorvixDoc&& loaded);
 
-    const std::string& GetPathName() const { return m_pathname; }
-    void SetPathName(const std::string& path) { m_pathname = path; }
+  const std::string& GetPathName() const { return m_pathname; }
+  void SetPathName(const std::string& path) { m_pathname = path; }
 
-    // The installation folder; projects in its Samples folder are never
-    // marked modified.
-    void SetInstallFolder(const std::string& folder) { m_installfolder = folder; }
+  // The installation folder; projects in its Samples folder are never
+  // marked modified.
+  void SetInstallFolder(const std::string& folder) { m_installfolder = folder; }
 
-    // Header members.
-    int m_header1 = 0;
-    int m_header2 = 0;
-    double m_dwheight = 1.4;
-    double m_pbheight = 1.4;
-    double m_baheight = 1.4;
-    double m_twheight = 1.4;
-    double m_rsheight = 1.4;
-    double m_scheight = 1.4;
-    int m_doubleformat = 0;
-    std::string m_projectnote;
-    int m_curpage = 1;
-    int m_logcoldate = kNoLogColumn;
-    int m_logcoltime = kNoLogColumn;
-    int m_headerfield27 = 0;
-    double m_fileversion = 0.0;
-    int m_headerfield35 = 0;
-    int m_headerfield36 = 0;
-    int m_headerfield37 = 0;
-    Block8 m_headerfield38{};
-    Block8 m_headerfield39{};
-    Block16 m_headerfield40{};
-    int m_showtoolbar = 1;
-    int m_showstatusbar = 1;
-    int m_headerfield55 = 0;
+  // Header members.
+  int m_header1 = 0;
+  int m_header2 = 0;
+  double m_dwheight = 1.4;
+  double m_pbheight = 1.4;
+  double m_baheight = 1.4;
+  double m_twheight = 1.4;
+  double m_rsheight = 1.4;
+  double m_scheight = 1.4;
+  int m_doubleformat = 0;
+  std::string m_projectnote;
+  int m_curpage = 1;
+  int m_logcoldate = kNoLogColumn;
+  int m_logcoltime = kNoLogColumn;
+  int m_headerfield27 = 0;
+  double m_fileversion = 0.0;
+  int m_headerfield35 = 0;
+  int m_headerfield36 = 0;
+  int m_headerfield37 = 0;
+  Block8 m_headerfield38{};
+  Block8 m_headerfield39{};
+  Block16 m_headerfield40{};
+  int m_showtoolbar = 1;
+  int m_showstatusbar = 1;
+  int m_headerfield55 = 0;
 
-    PageList m_pages;  // its count is `m_numpages`
-    TextBoxList m_textboxes;
-    ImageBoxList m_imageboxes;
-    DataWindowList m_datawindows;
-    TextWindowList m_textwindows;
-    InputWindowList m_inputwindows;
-    LevelGaugeList m_levelgauges;
-    DialGaugeList m_dialgauges;
-    MeterGaugeList m_metergauges;
-    VerticalGaugeList m_vertgauges;
-    HorizontalGaugeList m_horzgauges;
-    DualHandGaugeList m_dualhandgauges;
-    WindVaneList m_windvanes;
-    PivotTrackerList m_pivottrackers;
-    SignalLampList m_signallamps;
-    EventCounterList m_eventcounters;
-    EventTimerList m_eventtimers;
-    PushButtonList m_pushbuttons;
-    ButtonArrayList m_buttonarrays;
-    RockerSwitchList m_rockerswitches;
-    SliderControlList m_slidercontrols;
-    PIControllerList m_picontrollers;
-    ChartRecorderList m_chartrecorders;
-    ScriptList m_scripts;
-    ConditionalList m_conditionals;
-    VariableList m_variables;
-    DataParserList m_dataparsers;
+  PageList m_pages;  // its count is `m_numpages`
+  TextBoxList m_textboxes;
+  ImageBoxList m_imageboxes;
+  DataWindowList m_datawindows;
+  TextWindowList m_textwindows;
+  InputWindowList m_inputwindows;
+  LevelGaugeList m_levelgauges;
+  DialGaugeList m_dialgauges;
+  MeterGaugeList m_metergauges;
+  VerticalGaugeList m_vertgauges;
+  HorizontalGaugeList m_horzgauges;
+  DualHandGaugeList m_dualhandgauges;
+  WindVaneList m_windvanes;
+  PivotTrackerList m_pivottrackers;
+  SignalLampList m_signallamps;
+  EventCounterList m_eventcounters;
+  EventTimerList m_eventtimers;
+  PushButtonList m_pushbuttons;
+  ButtonArrayList m_buttonarrays;
+  RockerSwitchList m_rockerswitches;
+  SliderControlList m_slidercontrols;
+  PIControllerList m_picontrollers;
+  ChartRecorderList m_chartrecorders;
+  ScriptList m_scripts;
+  ConditionalList m_conditionals;
+  VariableList m_variables;
+  DataParserList m_dataparsers;
 
-    EmailServerSettings m_emailserver;
-    RadioSettings m_radio;
+  EmailServerSettings m_emailserver;
+  RadioSettings m_radio;
 
-    // Set when a load ended with the newer-version refusal.
-    bool m_loadfailed = false;
+  // Set when a load ended with the newer-version refusal.
+  bool m_loadfailed = false;
 
-    // The port the view has open, 0 for COM1, -1 for none; never stored.
-    int m_comport = -1;
+  // The port the view has open, 0 for COM1, -1 for none; never stored.
+  int m_comport = -1;
 
 private:
-    bool IsInSamplesFolder() const;
+  bool IsInSamplesFolder() const;
 
-    std::string m_pathname;
-    std::string m_installfolder;
-    bool m_modified = false;
+  std::string m_pathname;
+  std::string m_installfolder;
+  bool m_modified = false;
 };
 
 }  // namespace korvix
