@@ -19,11 +19,9 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "src"
 DOC = ROOT / "docs" / "structure.md"
 
-# Names the drawing and the table use for libraries other than korvix_<name>.
+# The drawing and the table call korvix_<name> by its name, a slash standing
+# for an underscore (render/chart, ui/kit); these libraries go by other names.
 DOC_NAMES = {
-    "render/chart": "korvix_render_chart",
-    "render/gauges": "korvix_render_gauges",
-    "render/controls": "korvix_render_controls",
     "page (src/render)": "korvix_page",
     "render (src/render: the drawing core)": "korvix_render",
     "korvix (src/ui/main.cpp)": "korvix",
@@ -32,7 +30,7 @@ DOC_NAMES = {
 
 def doc_name(name):
     name = name.strip()
-    return DOC_NAMES.get(name, "korvix" if name == "korvix" else "korvix_" + name)
+    return DOC_NAMES.get(name, "korvix" if name == "korvix" else "korvix_" + name.replace("/", "_"))
 
 
 def cmake_commands(text, command):

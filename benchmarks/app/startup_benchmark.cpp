@@ -11,7 +11,7 @@
 #include "platform/testing/fake_clocks.h"
 #include "platform/testing/recording_message_sink.h"
 #include "ui/korvix_app.h"
-#include "ui/main_frame.h"
+#include "ui/shell/main_frame.h"
 
 namespace {
 

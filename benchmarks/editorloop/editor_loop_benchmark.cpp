@@ -16,8 +16,8 @@
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
 #include "pty_pair.h"
-#include "ui/main_frame.h"
-#include "ui/modeless_editor_dialog.h"
+#include "ui/kit/modeless_editor_dialog.h"
+#include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
 namespace korvix {

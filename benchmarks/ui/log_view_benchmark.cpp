@@ -17,8 +17,8 @@
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
 #include "recording/log_table.h"
-#include "ui/log_view_dlg.h"
-#include "ui/main_frame.h"
+#include "ui/recording/log_view_dlg.h"
+#include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
 namespace korvix {

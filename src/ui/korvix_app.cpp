@@ -16,8 +16,8 @@
 #include "app/update_check.h"
 #include "app/update_gate.h"
 #include "document/project_file.h"
-#include "ui/help.h"
-#include "ui/main_frame.h"
+#include "ui/shell/help.h"
+#include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
 namespace korvix {

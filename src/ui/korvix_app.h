@@ -14,8 +14,8 @@
 #include "platform/message_sink.h"
 #include "platform/profile.h"
 #include "platform/wall_clock.h"
-#include "ui/queued_message_sink.h"
-#include "ui/shell_dialogs.h"
+#include "ui/kit/queued_message_sink.h"
+#include "ui/shell/shell_dialogs.h"
 
 namespace korvix {
 

@@ -6,11 +6,11 @@
 
 #include "platform/profile.h"
 #include "platform/wall_clock.h"
+#include "ui/kit/latin1.h"
+#include "ui/kit/qt_message_sink.h"
 #include "ui/korvix_app.h"
-#include "ui/latin1.h"
-#include "ui/main_frame.h"
-#include "ui/qt_message_sink.h"
-#include "ui/shell_dialogs.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/shell_dialogs.h"
 
 namespace {
 

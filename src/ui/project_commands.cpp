@@ -8,10 +8,10 @@
 #include "app/project_paths.h"
 #include "document/project_file.h"
 #include "platform/message_sink.h"
+#include "ui/kit/latin1.h"
 #include "ui/korvix_app.h"
-#include "ui/korvix_view.h"
-#include "ui/latin1.h"
-#include "ui/main_frame.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
 
 namespace korvix {
 

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 
 #include "qtdraw/printer_label_target.h"
-#include "ui/korvix_view.h"
-#include "ui/main_frame.h"
-#include "ui/port_selection_dlg.h"
+#include "ui/comms/port_selection_dlg.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
 
 namespace korvix {
 

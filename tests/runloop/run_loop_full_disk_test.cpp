@@ -21,9 +21,9 @@
 #include "operator_sink.h"
 #include "platform/profile.h"
 #include "scratch_folder.h"
-#include "ui/korvix_view.h"
-#include "ui/main_frame.h"
-#include "ui/run_loop_ui.h"
+#include "ui/runloop/run_loop_ui.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
 
 namespace korvix::testing {
 namespace {

@@ -14,9 +14,9 @@
 #include "document/korvix_doc.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
-#include "ui/korvix_view.h"
-#include "ui/main_frame.h"
-#include "ui/run_loop_ui.h"
+#include "ui/runloop/run_loop_ui.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
 
 // A program of its own, and each test a program of its own as ctest runs
 // them: once the event loops were left, Qt starts no other loop in this

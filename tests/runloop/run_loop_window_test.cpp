@@ -17,9 +17,9 @@
 #include "editor/object_rects.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
-#include "ui/korvix_view.h"
-#include "ui/main_frame.h"
-#include "ui/run_loop_ui.h"
+#include "ui/runloop/run_loop_ui.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
 
 namespace korvix::testing {
 namespace {

@@ -8,12 +8,12 @@
 #include <functional>
 
 #include "platform/testing/recording_message_sink.h"
-#include "ui/action_dialogs.h"
-#include "ui/email_dlg.h"
-#include "ui/email_server_dlg.h"
-#include "ui/id_label_selector_dlg.h"
-#include "ui/latin1_edits.h"
-#include "ui/print_label_dlg.h"
+#include "ui/kit/latin1_edits.h"
+#include "ui/properties/action_dialogs.h"
+#include "ui/properties/email_dlg.h"
+#include "ui/properties/email_server_dlg.h"
+#include "ui/properties/id_label_selector_dlg.h"
+#include "ui/properties/print_label_dlg.h"
 
 namespace korvix {
 namespace {

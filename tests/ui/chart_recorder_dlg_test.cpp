@@ -20,11 +20,11 @@
 #include "properties/chart_recorder_properties.h"
 #include "recording/chart_memories.h"
 #include "render/font_cell.h"
-#include "ui/chart_recorder_dlg.h"
-#include "ui/korvix_view.h"
-#include "ui/latin1_edits.h"
-#include "ui/main_frame.h"
-#include "ui/page_editor_ui.h"
+#include "ui/kit/latin1_edits.h"
+#include "ui/properties/chart_recorder_dlg.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/page_editor_ui.h"
 #include "ui/view_subsystems.h"
 
 namespace korvix::testing {

@@ -1,4 +1,4 @@
-#include "ui/chart_recorder_printing.h"
+#include "ui/recording/chart_recorder_printing.h"
 
 #include <gtest/gtest.h>
 

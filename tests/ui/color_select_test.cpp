@@ -8,9 +8,9 @@
 #include "platform/profile.h"
 #include "properties/colour_palette.h"
 #include "scratch_folder.h"
-#include "ui/color_select.h"
-#include "ui/colorref.h"
-#include "ui/colour_palette_grid.h"
+#include "ui/kit/colorref.h"
+#include "ui/properties/color_select.h"
+#include "ui/properties/colour_palette_grid.h"
 #include "widget_input.h"
 
 namespace korvix::testing {

@@ -7,11 +7,11 @@
 
 #include "help_page_catcher.h"
 #include "platform/testing/recording_message_sink.h"
-#include "ui/expression_examples_dlg.h"
-#include "ui/global_variables_dlg.h"
-#include "ui/id_label_selector_dlg.h"
-#include "ui/math_conversion_dlg.h"
-#include "ui/math_function_dlg.h"
+#include "ui/automation/expression_examples_dlg.h"
+#include "ui/properties/global_variables_dlg.h"
+#include "ui/properties/id_label_selector_dlg.h"
+#include "ui/properties/math_conversion_dlg.h"
+#include "ui/properties/math_function_dlg.h"
 #include "widget_input.h"
 
 namespace korvix::testing {

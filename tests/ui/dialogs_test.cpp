@@ -9,10 +9,10 @@
 
 #include "app/new_in_version.h"
 #include "shown_text.h"
-#include "ui/new_in_version_dlg.h"
-#include "ui/qt_message_sink.h"
-#include "ui/shell_dialogs.h"
-#include "ui/software_update_dlg.h"
+#include "ui/kit/qt_message_sink.h"
+#include "ui/shell/new_in_version_dlg.h"
+#include "ui/shell/shell_dialogs.h"
+#include "ui/shell/software_update_dlg.h"
 
 namespace korvix {
 namespace {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "ui/shell_dialogs.h"
+#include "ui/shell/shell_dialogs.h"
 
 namespace korvix {
 

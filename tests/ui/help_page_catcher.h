@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "ui/help.h"
-#include "ui/help_window.h"
+#include "ui/shell/help.h"
+#include "ui/shell/help_window.h"
 
 namespace korvix {
 

@@ -12,8 +12,8 @@
 #include <fstream>
 
 #include "modal_driver.h"
-#include "ui/help.h"
-#include "ui/help_window.h"
+#include "ui/shell/help.h"
+#include "ui/shell/help_window.h"
 #include "widget_input.h"
 
 namespace korvix::testing {

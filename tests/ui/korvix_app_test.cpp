@@ -9,10 +9,10 @@
 #include "platform/testing/fake_clocks.h"
 #include "platform/testing/recording_message_sink.h"
 #include "scratch_folder.h"
-#include "ui/help.h"
-#include "ui/help_window.h"
 #include "ui/korvix_app.h"
-#include "ui/main_frame.h"
+#include "ui/shell/help.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/main_frame.h"
 
 namespace korvix {
 namespace {

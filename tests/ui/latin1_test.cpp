@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/latin1.h"
+#include "ui/kit/latin1.h"
 
 namespace korvix {
 namespace {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "scratch_folder.h"
-#include "ui/live_link_listener.h"
+#include "ui/comms/live_link_listener.h"
 
 namespace korvix {
 namespace {

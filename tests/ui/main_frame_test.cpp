@@ -8,8 +8,8 @@
 #include <QToolBar>
 
 #include "platform/profile.h"
-#include "ui/korvix_view.h"
-#include "ui/main_frame.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
 
 namespace korvix {
 namespace {

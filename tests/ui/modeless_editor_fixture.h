@@ -16,7 +16,7 @@
 #include <functional>
 #include <utility>
 
-#include "ui/modeless_editor_dialog.h"
+#include "ui/kit/modeless_editor_dialog.h"
 
 namespace korvix::testing {
 

@@ -8,7 +8,7 @@
 #include "modeless_editor_fixture.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
-#include "ui/main_frame.h"
+#include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
 // A program of its own: the quit that the editors post again ends Qt's event

@@ -14,8 +14,8 @@
 #include "platform/testing/fake_clocks.h"
 #include "qtdraw/printer_label_target.h"
 #include "smtp_peer.h"
-#include "ui/email_reports.h"
-#include "ui/queued_label_printer.h"
+#include "ui/recording/email_reports.h"
+#include "ui/recording/queued_label_printer.h"
 
 namespace korvix::testing {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/testing/recording_message_sink.h"
 #include "shown_text.h"
 #include "smtp_peer.h"
-#include "ui/main_frame.h"
+#include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
 namespace korvix {

@@ -15,10 +15,10 @@
 #include "editor/stacking.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
-#include "ui/korvix_view.h"
-#include "ui/main_frame.h"
-#include "ui/page_editor_ui.h"
-#include "ui/page_editor_view_window.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/page_editor_ui.h"
+#include "ui/shell/page_editor_view_window.h"
 
 namespace korvix {
 

@@ -11,9 +11,9 @@
 #include "document/project_file.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
-#include "ui/korvix_view.h"
-#include "ui/main_frame.h"
-#include "ui/port_selection_dlg.h"
+#include "ui/comms/port_selection_dlg.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
 namespace korvix {

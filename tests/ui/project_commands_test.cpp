@@ -13,7 +13,7 @@
 #include "platform/testing/recording_message_sink.h"
 #include "scratch_folder.h"
 #include "ui/korvix_app.h"
-#include "ui/main_frame.h"
+#include "ui/shell/main_frame.h"
 
 namespace korvix {
 namespace {

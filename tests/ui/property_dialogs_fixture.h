@@ -17,8 +17,8 @@
 #include "platform/profile.h"
 #include "platform/testing/fake_clocks.h"
 #include "texts/number_texts.h"
-#include "ui/editor_pass_wait.h"
-#include "ui/property_editors_ui.h"
+#include "ui/kit/editor_pass_wait.h"
+#include "ui/properties/property_editors_ui.h"
 
 namespace korvix {
 

@@ -14,12 +14,12 @@
 #include "help_page_catcher.h"
 #include "properties/name_list.h"
 #include "property_dialogs_fixture.h"
-#include "ui/id_label_selector_dlg.h"
-#include "ui/korvix_view.h"
-#include "ui/latin1_edits.h"
-#include "ui/main_frame.h"
-#include "ui/text_box_dlg.h"
-#include "ui/text_window_dlg.h"
+#include "ui/kit/latin1_edits.h"
+#include "ui/properties/id_label_selector_dlg.h"
+#include "ui/properties/text_box_dlg.h"
+#include "ui/properties/text_window_dlg.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
 namespace korvix {

@@ -1,4 +1,4 @@
-#include "ui/qt_message_sink.h"
+#include "ui/kit/qt_message_sink.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

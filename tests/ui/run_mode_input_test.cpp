@@ -1,4 +1,4 @@
-#include "ui/run_mode_input.h"
+#include "ui/runloop/run_mode_input.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/profile.h"
 #include "render/controls/keypad.h"
 #include "render/controls/slider_knob.h"
-#include "ui/korvix_view.h"
+#include "ui/shell/korvix_view.h"
 
 namespace korvix::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/testing/recording_message_sink.h"
 #include "scratch_folder.h"
 #include "ui/korvix_app.h"
-#include "ui/main_frame.h"
+#include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
 // A program of its own: once the event loops were left, Qt starts no other

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "modal_driver.h"
-#include "ui/expression_examples_dlg.h"
-#include "ui/global_variables_dlg.h"
-#include "ui/id_label_selector_dlg.h"
-#include "ui/math_function_dlg.h"
-#include "ui/selector_fields.h"
+#include "ui/automation/expression_examples_dlg.h"
+#include "ui/properties/global_variables_dlg.h"
+#include "ui/properties/id_label_selector_dlg.h"
+#include "ui/properties/math_function_dlg.h"
+#include "ui/properties/selector_fields.h"
 #include "widget_input.h"
 
 namespace korvix::testing {

@@ -1,4 +1,4 @@
-#include "ui/system_busy_dlg.h"
+#include "ui/kit/system_busy_dlg.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

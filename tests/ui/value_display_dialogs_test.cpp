@@ -11,12 +11,12 @@
 
 #include "property_dialogs_fixture.h"
 #include "qtdraw/bitmap_file.h"
-#include "ui/data_window_dlg.h"
-#include "ui/dual_hand_gauge_dlg.h"
-#include "ui/gauge_dlg.h"
-#include "ui/image_box_dlg.h"
-#include "ui/latin1_edits.h"
-#include "ui/wind_vane_dlg.h"
+#include "ui/kit/latin1_edits.h"
+#include "ui/properties/data_window_dlg.h"
+#include "ui/properties/dual_hand_gauge_dlg.h"
+#include "ui/properties/gauge_dlg.h"
+#include "ui/properties/image_box_dlg.h"
+#include "ui/properties/wind_vane_dlg.h"
 
 namespace korvix {
 namespace {

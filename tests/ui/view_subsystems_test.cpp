@@ -13,9 +13,9 @@
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
 #include "render/object_geometry.h"
-#include "ui/korvix_view.h"
-#include "ui/main_frame.h"
-#include "ui/page_editor_ui.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/page_editor_ui.h"
 #include "ui/view_subsystems.h"
 
 namespace korvix {

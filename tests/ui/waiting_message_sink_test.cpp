@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/testing/recording_message_sink.h"
-#include "ui/waiting_message_sink.h"
+#include "ui/runloop/waiting_message_sink.h"
 
 namespace korvix {
 namespace {

@@ -19,9 +19,9 @@
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
 #include "properties/web_logging_properties.h"
-#include "ui/main_frame.h"
-#include "ui/web_logging_command.h"
-#include "ui/web_logging_dlg.h"
+#include "ui/recording/web_logging_command.h"
+#include "ui/recording/web_logging_dlg.h"
+#include "ui/shell/main_frame.h"
 
 namespace korvix {
 namespace {

@@ -11,7 +11,7 @@
 #include "ftp_peer.h"
 #include "platform/testing/recording_message_sink.h"
 #include "scratch_folder.h"
-#include "ui/web_logging_dlg.h"
+#include "ui/recording/web_logging_dlg.h"
 
 namespace korvix {
 namespace {
