@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -135,9 +136,15 @@ TEST(RunLoopLinkMessages, AStreamLeavesTheWindowItsTurnsUntilItsMessage) {
   // The first poll sets the module streaming; from then on until the box,
   // every turn the window gets lets this timer tick once.
   int turns = 0;
+  QElapsedTimer sincelast;
+  qint64 longestgap = 0;
   QTimer turn;
+  turn.setTimerType(Qt::PreciseTimer);
   QObject::connect(&turn, &QTimer::timeout, [&] {
-    if (ui->Runtime().IsRunning() && ui->Runtime().PollCount() > 0 && sink.texts.empty()) ++turns;
+    if (!ui->Runtime().IsRunning() || ui->Runtime().PollCount() == 0 || !sink.texts.empty()) return;
+    if (sincelast.isValid()) longestgap = std::max(longestgap, sincelast.elapsed());
+    sincelast.start();
+    ++turns;
   });
   turn.start(1);
   QElapsedTimer limit;
@@ -160,9 +167,12 @@ TEST(RunLoopLinkMessages, AStreamLeavesTheWindowItsTurnsUntilItsMessage) {
   EXPECT_EQ(sink.texts[0], "COM1 is being saturated by continuous streaming data.");
   EXPECT_FALSE(sink.runningatbox);
   EXPECT_EQ(sink.portatbox, -1);
-  // Read a short turn at a time, the two seconds give the window many turns;
-  // read in one go, they give it none.
+  // Read a short turn at a time, the two seconds give the window many turns,
+  // none long in coming; read in one go, they give it none, and one wait of
+  // the whole two seconds. How short the waits are on a quiet machine the
+  // run-loop benchmark measures.
   EXPECT_GE(turns, 10);
+  EXPECT_LT(longestgap, 250);
   EXPECT_EQ(ended, 0);
 }
 
