@@ -2,8 +2,9 @@
 # Installs the build into a scratch DESTDIR under a prefix of its own and
 # runs the installed program there: every file is in its place, the desktop
 # entry passes desktop-file-validate, and the installed korvix, driven on an
-# X server of its own, finds its help beside itself: Help Files shows the
-# start page and F1 in the Data Window dialog shows "DataWindow.htm".
+# X server of its own, finds its help and samples beside itself: Help Files
+# shows the start page, F1 in the Data Window dialog shows "DataWindow.htm",
+# and a first start opens the demo project of the installed samples.
 # Usage: installed_tree_test.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -87,4 +88,15 @@ diff <(grep -v '^Exec=' "$tree/share/applications/korvix.desktop") <(grep -v '^E
   fail "the user's entry differs from the installed one"
 cmp -s "$tree/share/mime/packages/korvix.xml" "$XDG_DATA_HOME/mime/packages/korvix.xml" ||
   fail "the user's MIME package differs from the installed one"
-echo "PASS: installed below $prefix; the help shows its start page and the Data Window's page"
+
+# A first start that has not seen the demo opens it from the installed
+# samples, beside the program as its help is.
+kill "$korvix"
+wait "$korvix" 2> /dev/null || true
+korvix=""
+printf '[Configuration]\nInfoVersion=15.3\nUpdateAvailable=NEVER\n' > "$XDG_CONFIG_HOME/Korvix/Korvix.ini"
+(cd "$work" && exec "$tree/bin/korvix") > "$work/korvix.log" 2>&1 &
+korvix=$!
+timeout 30 xdotool search --sync --onlyvisible --name '^Demo.kvx - Korvix$' > /dev/null ||
+  fail "the demo of the installed samples did not open; the windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2> /dev/null)"
+echo "PASS: installed below $prefix; the help shows its start page and the Data Window's page, the demo opens from the samples"
