@@ -1,7 +1,5 @@
 #include "render/chart_recorder_geometry.h"
 
-#include <algorithm>
-
 #include "render/font_cell.h"
 
 namespace korvix {
@@ -83,19 +81,16 @@ ObjectRectParts MeasureObject(const ViewState& view, const ChartRecorderRecord& 
   const int H = cell.cy * Z;
   const int width = SnapExtent(Trunc(W * r.widthfactor), view.m_gridsize);
   const int height = SnapExtent(Trunc(H * r.heightfactor), view.m_gridsize);
-  const int left = std::max(r.x, 0) * Z - view.m_scrollx;
-  const int top = std::max(r.y, 0) * Z - view.m_scrolly;
+  const int left = r.x * Z - view.m_scrollx;
+  const int top = r.y * Z - view.m_scrolly;
   return {{left, top, left + width, top + height}, W, H};
 }
 
 }  // namespace
 
 Rect ChartRecorderGeometry::ObjectRectChartRecorder(int index) {
-  ChartRecorderRecord& r = m_doc.m_chartrecorders[index];
-  r.x = std::max(r.x, 0);
-  r.y = std::max(r.y, 0);
-  const Rect rect = MeasureObject(m_view, r).rect;
-  if (m_view.m_dragstate == 0) m_states.At(ScreenObjectKind::ChartRecorder, index).screenrect = rect;
+  const Rect rect = MeasureObject(m_view, m_doc.m_chartrecorders[index]).rect;
+  if (m_view.m_dragstate == 0) m_states.Edit(ScreenObjectKind::ChartRecorder, index).screenrect = rect;
   return rect;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document/korvix_doc.h"
-#include "render/object_run_states.h"
 #include "render/rect.h"
 #include "render/view_state.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 
@@ -14,13 +14,13 @@ namespace korvix {
 // the recorder's size code at the current Font Size; fractional cell
 // multiples are truncated toward zero.
 //
-// ObjectRectChartRecorder clamps x and y to 0 or more and, unless a drag is
-// in progress, keeps the result as the object's screenrect in the view's
-// run-time states; the part rectangles recompute the object's rectangle and
-// leave the record alone.
+// The recorder lies where its stored x and y place it. ObjectRectChartRecorder,
+// unless a drag is in progress, keeps its rectangle as the object's
+// screenrect in the view's run-time states; the part rectangles recompute
+// the object's rectangle and keep nothing.
 class ChartRecorderGeometry {
 public:
-  ChartRecorderGeometry(CKorvixDoc& doc, const ViewState& view, ObjectRunStates& states)
+  ChartRecorderGeometry(const CKorvixDoc& doc, const ViewState& view, ObjectRunStates& states)
       : m_doc(doc), m_view(view), m_states(states) {}
 
   Rect ObjectRectChartRecorder(int index);
@@ -51,7 +51,7 @@ private:
   struct Layout;
   Layout LayoutOf(int index) const;
 
-  CKorvixDoc& m_doc;
+  const CKorvixDoc& m_doc;
   const ViewState& m_view;
   ObjectRunStates& m_states;
 };
