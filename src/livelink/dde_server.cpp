@@ -152,7 +152,8 @@ void DdeServer::SetDdeLinkByLabel(std::string_view label, int value) {
 void DdeServer::SendDdeAdvise() {
   if (m_ddeclient == 0) return;
   ForEachLinkable(m_doc, m_states, [&](const auto& record, auto& links, int i) {
-    if (links.At(i).ddelink == 0 || record.valuetext == links.At(i).ddelast) return;
+    const auto& link = links.At(i);
+    if (link.ddelink == 0 || record.valuetext == link.ddelast) return;
     links[i].ddelast = record.valuetext;
     PostDdeData(record.idlabel, record.valuetext);
   });
