@@ -207,7 +207,7 @@ void FullPageOfEveryKind(benchmark::State& state) {
 void OneGaugeUpdate(benchmark::State& state) {
   Screen screen(1, BuildAllKindsPage);
   screen.Paint(QRegion(0, 0, kScreenWidth, kScreenHeight));
-  const Rect rect = screen.page.m_geometry.ObjectRectDialGauge(screen.middle);
+  const Rect rect = screen.page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, screen.middle);
   const QRegion area = RegionOf(rect);
   bool flip = false;
   for (auto _ : state) {
@@ -223,7 +223,7 @@ void OneGaugeUpdate(benchmark::State& state) {
 void OneGaugeNewValue(benchmark::State& state) {
   Screen screen(1, BuildAllKindsPage);
   screen.Paint(QRegion(0, 0, kScreenWidth, kScreenHeight));
-  const QRegion area = RegionOf(screen.page.m_geometry.ObjectRectDialGauge(screen.middle));
+  const QRegion area = RegionOf(screen.page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, screen.middle));
   int value = 0;
   for (auto _ : state) {
     value = (value + 1) % 100000;
@@ -244,10 +244,10 @@ void DragOneGauge(benchmark::State& state) {
   const int start = gauge.x;
   int move = 0;
   for (auto _ : state) {
-    const Rect left = screen.page.m_geometry.ObjectRectDialGauge(screen.middle);
+    const Rect left = screen.page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, screen.middle);
     move = (move + 1) % kMoves;
     gauge.x = start + (move - kMoves / 2) * kStep;
-    const Rect entered = screen.page.m_geometry.ObjectRectDialGauge(screen.middle);
+    const Rect entered = screen.page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, screen.middle);
     screen.Paint(RegionOf(left) + RegionOf(entered));
     benchmark::ClobberMemory();
   }

@@ -90,15 +90,6 @@ ObjectRectParts MeasureObject(const ViewState& view, const ChartRecorderRecord& 
 
 }  // namespace
 
-Rect ChartRecorderGeometry::ObjectRectChartRecorder(int index) {
-  ChartRecorderRecord& r = m_doc.m_chartrecorders[index];
-  r.x = std::max(r.x, 0);
-  r.y = std::max(r.y, 0);
-  const Rect rect = MeasureObject(m_view, r).rect;
-  if (m_view.m_dragstate == 0) m_states.At(ScreenObjectKind::ChartRecorder, index).screenrect = rect;
-  return rect;
-}
-
 ChartRecorderGeometry::Layout ChartRecorderGeometry::LayoutOf(int index) const {
   const ObjectRectParts object = MeasureObject(m_view, m_doc.m_chartrecorders[index]);
   Layout l{};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/korvix_doc.h"
-#include "render/object_run_states.h"
 #include "render/rect.h"
 #include "render/view_state.h"
 
@@ -13,17 +12,12 @@ namespace korvix {
 // their rectangles from here. Everything is measured in character cells of
 // the recorder's size code at the current Font Size; fractional cell
 // multiples are truncated toward zero.
-//
-// ObjectRectChartRecorder clamps x and y to 0 or more and, unless a drag is
-// in progress, keeps the result as the object's screenrect in the view's
-// run-time states; the part rectangles recompute the object's rectangle and
-// leave the record alone.
+// The whole object's rectangle is ObjectGeometry's; the part rectangles
+// measure it again and leave the record alone.
 class ChartRecorderGeometry {
 public:
-  ChartRecorderGeometry(CKorvixDoc& doc, const ViewState& view, ObjectRunStates& states)
-      : m_doc(doc), m_view(view), m_states(states) {}
+  ChartRecorderGeometry(const CKorvixDoc& doc, const ViewState& view) : m_doc(doc), m_view(view) {}
 
-  Rect ObjectRectChartRecorder(int index);
   Rect ChartPlotRect(int index) const;
 
   // `field` is the data field's index; its row in the legend is its order.
@@ -51,9 +45,8 @@ private:
   struct Layout;
   Layout LayoutOf(int index) const;
 
-  CKorvixDoc& m_doc;
+  const CKorvixDoc& m_doc;
   const ViewState& m_view;
-  ObjectRunStates& m_states;
 };
 
 }  // namespace korvix

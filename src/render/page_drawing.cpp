@@ -177,7 +177,7 @@ void PageView::DrawDirectly(DrawingContext& context, ScreenObject object, const 
 // Whatever is drawn later, lower in the stack, stays out of what this
 // object covers; a round object covers only its ellipse.
 void PageView::ExcludeObject(DeviceContext& dc, ScreenObject object, const Rect& rect) {
-  if (IsRoundKind(object.kind)) {
+  if (HasRoundFace(object.kind)) {
     m_invalidrgn = Region::FromEllipse(rect);
   } else if (object.kind != ScreenObjectKind::PivotTracker) {
     dc.ExcludeClipRect(rect);

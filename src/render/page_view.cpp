@@ -7,7 +7,7 @@ PageView::PageView(CKorvixDoc& doc, ViewState& view, ViewWindow& window, BitmapC
     : m_runstates(states.runstates),
       m_geometry(states.geometry),
       m_inputwindowstates(states.inputwindows),
-      m_chartgeometry(doc, view, states.runstates),
+      m_chartgeometry(doc, view),
       m_bitmaps(std::move(loader)),
       m_doc(doc),
       m_view(view),

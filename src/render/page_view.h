@@ -7,6 +7,7 @@
 #include "recording/chart_memories.h"
 #include "render/bitmap_cache.h"
 #include "render/chart/chart_traces.h"
+#include "render/chart_recorder_geometry.h"
 #include "render/controls/control_run_states.h"
 #include "render/device_context.h"
 #include "render/drawing_context.h"
@@ -102,7 +103,7 @@ private:
   void ExcludeObject(DeviceContext& dc, ScreenObject object, const Rect& rect);
   void DrawBackgroundBitmap(DeviceContext& dc);
   bool IsSelected(ScreenObject object);
-  Rect ObjectRect(ScreenObject object) { return ObjectRectOf(m_geometry, m_chartgeometry, object); }
+  Rect ObjectRect(ScreenObject object) { return m_geometry.ObjectRect(object.kind, object.index); }
 
   CKorvixDoc& m_doc;
   ViewState& m_view;

@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include "app/command_ids.h"
-#include "editor/object_rects.h"
 #include "qtdraw/bitmap_file.h"
 #include "qtdraw/qt_device_context.h"
+#include "render/object_geometry.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
 
@@ -119,7 +119,7 @@ void CRunLoopUi::ShowRunning(bool running) {
 }
 
 void CRunLoopUi::InvalidateObject(ScreenObjectKind kind, int index) {
-  InvalidateRect(ObjectRects(m_doc, m_view.State(), m_page.m_runstates).Of(kind, index));
+  InvalidateRect(ObjectGeometry(m_doc, m_view.State(), m_page.m_runstates).ObjectRect(kind, index));
 }
 
 void CRunLoopUi::InvalidateRect(const Rect& rect) {
