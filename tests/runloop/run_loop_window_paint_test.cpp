@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -18,6 +16,7 @@
 #include "ui/runloop/run_loop_ui.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
+#include "window_pixels.h"
 
 namespace korvix::testing {
 namespace {
@@ -82,15 +81,7 @@ protected:
 
   QWidget& Viewport() { return *frame.View()->viewport(); }
 
-  // What the window shows of its viewport: its backing store's pixels, not
-  // a paint made for the asking.
-  QImage Shown() {
-    const QPoint at = Viewport().mapTo(&frame, QPoint(0, 0));
-    return frame.screen()
-        ->grabWindow(frame.winId(), at.x(), at.y(), Viewport().width(), Viewport().height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  }
+  QImage Shown() { return ShownPixels(frame, Viewport()); }
 
   // As the Run-Loop delivers a value and the event loop comes to paint.
   void Deliver(ScreenObjectKind kind, int index, const std::string& value) {
