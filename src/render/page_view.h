@@ -88,13 +88,17 @@ public:
   // Where the Pivot Tracker's drawing leaves the area it covers.
   Region m_invalidrgn;
   // Set for a paint that only invalidations without erasing asked for (a
-  // value, a Chart Recorder's step or follow): pending updates of the Chart
-  // Recorders' traces then survive the erase, since their areas keep what
-  // they last drew. Any other paint (an expose, a scroll, a resize, a page
-  // change) draws the traces in full.
+  // value, a Chart Recorder's step or follow), onto a window that shows
+  // what the last paint left: the needle gauges whose values changed draw
+  // over what they showed, and pending updates of the Chart Recorders'
+  // traces survive the erase, since their areas keep what they last drew.
+  // Any other paint (an expose, a scroll, a resize, a page change) erases
+  // and draws everything in it in full.
   bool m_quietpaint = false;
 
 private:
+  bool NeedleChanged(ScreenObject object);
+  std::vector<ScreenObject> EraseAroundNeedles(DeviceContext& dc, Colour background);
   void RecomputeScrollExtent(const std::vector<Rect>& rects);
   void DrawKeypads(DrawingContext& context);
   void DrawObject(DrawingContext& context, ScreenObject object, const Rect& rect);
