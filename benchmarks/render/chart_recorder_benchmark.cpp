@@ -79,7 +79,7 @@ struct Recorder {
     books.readmark = books.oldestrec;
     r.windowdate = "01/01/25";
     r.windowtime = MsToStamp(StampToMs("01/01/25", "00:00:00.00") + (kSamples / 2 + 500) * kSampleMs).time;
-    obj = geometry.ObjectRectChartRecorder(index);
+    obj = objects.ObjectRect(ScreenObjectKind::ChartRecorder, index);
     image = QImage(obj.right + 1, obj.bottom + 1, QImage::Format_RGB32);
   }
 
@@ -116,7 +116,7 @@ struct Recorder {
   ViewState view;
   ObjectRunStates states;
   ObjectGeometry objects{doc, view, states};
-  ChartRecorderGeometry geometry{doc, view, states};
+  ChartRecorderGeometry geometry{doc, view};
   SteadyLabels labels;
   FakeWallClock wall;
   FakeMillisecondClock ticks;

@@ -1,10 +1,12 @@
 // Painting a full-screen page of 200 boxes and windows at Font Size X 1 and
 // X 3, and the repaint after one Data Window's value changed; then a page of
 // 200 objects of every kind, the repaint after one Dial Gauge's value
-// changed and the repaints while one Dial Gauge is dragged across it; all on
-// the offscreen platform. The page of every kind is reported beside the
-// boxes page as a ratio of their medians.
-#include <QGuiApplication>
+// changed and the repaints while one Dial Gauge is dragged across it; then
+// the program's own window repainting a new value of one Dial Gauge and of
+// fifty needle gauges at once; all on the offscreen platform. The page of
+// every kind is reported beside the boxes page as a ratio of their medians.
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QRegion>
 
@@ -20,9 +22,15 @@
 
 #include <unistd.h>
 
+#include "platform/profile.h"
+#include "platform/testing/recording_message_sink.h"
 #include "qtdraw/qt_device_context.h"
+#include "render/object_geometry.h"
 #include "render/page_view.h"
 #include "render/value_windows.h"
+#include "ui/runloop/run_loop_ui.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
 
 namespace {
 
@@ -33,6 +41,7 @@ constexpr int kScreenHeight = 1080;
 constexpr int kColumns = 10;
 constexpr int kRows = 20;
 constexpr int kSmallCode = 16;
+constexpr int kFiftyGauges = 50;
 
 class ScreenWindow final : public ViewWindow {
 public:
@@ -207,7 +216,7 @@ void FullPageOfEveryKind(benchmark::State& state) {
 void OneGaugeUpdate(benchmark::State& state) {
   Screen screen(1, BuildAllKindsPage);
   screen.Paint(QRegion(0, 0, kScreenWidth, kScreenHeight));
-  const Rect rect = screen.page.m_geometry.ObjectRectDialGauge(screen.middle);
+  const Rect rect = screen.page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, screen.middle);
   const QRegion area = RegionOf(rect);
   bool flip = false;
   for (auto _ : state) {
@@ -218,19 +227,104 @@ void OneGaugeUpdate(benchmark::State& state) {
   }
 }
 
-// A delivered value differs from every one before it, and the window's
-// repaint erases its area first, as the running program's does.
+// Fifty needle gauges, the six kinds in turn, ten to a row, none
+// overlapping another.
+int BuildFiftyGaugesPage(CKorvixDoc& doc) {
+  doc.m_pages.Add();
+  const std::vector<Placer> kinds{PlacerFor(doc.m_dialgauges),     PlacerFor(doc.m_metergauges),
+                                  PlacerFor(doc.m_vertgauges),     PlacerFor(doc.m_horzgauges),
+                                  PlacerFor(doc.m_dualhandgauges), PlacerFor(doc.m_windvanes)};
+  for (int i = 0; i < kFiftyGauges; ++i)
+    kinds[static_cast<std::size_t>(i) % kinds.size()]((i % 10) * 190, (i / 10) * 210, i);
+  doc.m_pages[1].objectcount = kFiftyGauges;
+  return 0;
+}
+
+// Counts the paints a widget gets.
+class PaintCounter final : public QObject {
+public:
+  int paints = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The program's main window over a page, with its Run-Loop ready but not
+// running, shown at the size of the screen.
+struct ProgramWindow {
+  explicit ProgramWindow(int (*build)(CKorvixDoc&)) {
+    middle = build(doc);
+    ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
+    frame.resize(kScreenWidth, kScreenHeight);
+    frame.show();
+    frame.View()->OnInitialUpdate();
+    Settle();
+    frame.View()->viewport()->installEventFilter(&counter);
+  }
+
+  // As a delivered value invalidates the object and the event loop comes
+  // to paint.
+  void Invalidate(ScreenObjectKind kind, int index) { ui->Runtime().InvalidateObject(kind, index); }
+  void Settle() { QCoreApplication::processEvents(); }
+
+  Rect ObjectRect(ScreenObjectKind kind, int index) {
+    return ObjectGeometry(doc, frame.View()->State(), ui->Page().m_runstates).ObjectRect(kind, index);
+  }
+
+  MemoryProfile profile;
+  RecordingMessageSink sink;
+  CKorvixDoc doc;
+  CMainFrame frame{profile};
+  std::unique_ptr<CRunLoopUi> ui;
+  PaintCounter counter;
+  int middle = -1;
+};
+
+std::string NewValue(int value) { return std::to_string(value % 100) + "." + std::to_string(value / 100); }
+
+// A delivered value differs from every one before it, and the program's
+// window repaints the gauge.
 void OneGaugeNewValue(benchmark::State& state) {
-  Screen screen(1, BuildAllKindsPage);
-  screen.Paint(QRegion(0, 0, kScreenWidth, kScreenHeight));
-  const QRegion area = RegionOf(screen.page.m_geometry.ObjectRectDialGauge(screen.middle));
+  ProgramWindow window(BuildAllKindsPage);
   int value = 0;
   for (auto _ : state) {
     value = (value + 1) % 100000;
-    screen.doc.m_dialgauges[screen.middle].valuetext = std::to_string(value % 100) + "." + std::to_string(value / 100);
-    screen.Paint(area);
-    benchmark::ClobberMemory();
+    window.doc.m_dialgauges[window.middle].valuetext = NewValue(value);
+    window.Invalidate(ScreenObjectKind::DialGauge, window.middle);
+    window.Settle();
   }
+  state.counters["paints"] = benchmark::Counter(window.counter.paints, benchmark::Counter::kAvgIterations);
+}
+
+// Every gauge of the page takes a new value in the same pass, and the
+// program's window repaints them.
+void FiftyGaugesNewValues(benchmark::State& state) {
+  ProgramWindow window(BuildFiftyGaugesPage);
+  std::vector<ScreenObject> gauges = PageObjectsFrontToBack(window.doc);
+  std::vector<Rect> rects;
+  for (const ScreenObject& gauge : gauges) {
+    const Rect rect = window.ObjectRect(gauge.kind, gauge.index);
+    for (const Rect& other : rects)
+      if (rect.left < other.right && other.left < rect.right && rect.top < other.bottom && other.top < rect.bottom)
+        state.SkipWithError("gauges overlap");
+    rects.push_back(rect);
+  }
+  int value = 0;
+  for (auto _ : state) {
+    value = (value + 1) % 100000;
+    for (const ScreenObject& gauge : gauges) {
+      VisitKind(gauge.kind, [&](auto tag) {
+        if constexpr (requires { ListOf<tag.value>(window.doc)[0].valuetext; })
+          ListOf<tag.value>(window.doc)[gauge.index].valuetext = NewValue(value + gauge.index * 7);
+      });
+      window.Invalidate(gauge.kind, gauge.index);
+    }
+    window.Settle();
+  }
+  state.counters["paints"] = benchmark::Counter(window.counter.paints, benchmark::Counter::kAvgIterations);
 }
 
 // Every mouse move puts the gauge a few pixels further along its row and
@@ -244,10 +338,10 @@ void DragOneGauge(benchmark::State& state) {
   const int start = gauge.x;
   int move = 0;
   for (auto _ : state) {
-    const Rect left = screen.page.m_geometry.ObjectRectDialGauge(screen.middle);
+    const Rect left = screen.page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, screen.middle);
     move = (move + 1) % kMoves;
     gauge.x = start + (move - kMoves / 2) * kStep;
-    const Rect entered = screen.page.m_geometry.ObjectRectDialGauge(screen.middle);
+    const Rect entered = screen.page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, screen.middle);
     screen.Paint(RegionOf(left) + RegionOf(entered));
     benchmark::ClobberMemory();
   }
@@ -263,6 +357,7 @@ BENCHMARK(FullPageOfEveryKind)
     ->ReportAggregatesOnly(true);
 BENCHMARK(OneGaugeUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(OneGaugeNewValue)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(FiftyGaugesNewValues)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(DragOneGauge)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The table, then how many times the boxes page the page of every kind takes
@@ -306,7 +401,7 @@ private:
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -13,8 +13,6 @@ int WatchCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-const CurlLibrary* InitCurlOnce(std::string& error) { return LoadCurlLibrary(error); }
-
 void ApplyCurlWorkerOptions(const CurlLibrary& lib, CURL* curl, const CurlTimeouts& timeouts,
                             const std::atomic<bool>* cancel) {
   lib.easysetopt(curl, CURLOPT_USERAGENT, kAgentName);

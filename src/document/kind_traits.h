@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -23,9 +24,25 @@ constexpr int KindIndex(ScreenObjectKind kind) { return static_cast<int>(kind); 
 // the Run-Loop polls it with its `pollcommand`; whether it sends commands of
 // its own to the modules; whether the live-value server can push its value to
 // a hot link; whether it is a needle kind, which repaints only its moving part
-// when its value changes and so keeps the value it last drew.
+// when its value changes and so keeps the value it last drew; how its size is
+// measured; whether its face is round, cut out of the page by its ellipse and
+// sized as a square.
 template <ScreenObjectKind K>
 struct KindTraits;
+
+// How an object's size is stored: the width and height factors multiply the
+// character cell of its size code, each extent snapped to the grid.
+enum class ObjectSizing {
+  CellWidth,     // width in cell widths, height in cell heights
+  SmallestSide,  // as CellWidth, but never below kSmallestObjectSide a side
+  CellHeight,    // both in cell heights: the round kinds and the wide gauges
+  ThreeParts,    // a title and a third part of fixed characters around the value
+  ButtonRow,     // width in cell widths per sub button
+  Pixels,        // a fixed size in pixels, not resized
+};
+
+// The smallest side of a SmallestSide kind, in pixels at Font Size 1.
+constexpr int kSmallestObjectSide = 20;
 
 // A data-log column field and which of the kind's value labels it logs.
 template <class Record>
@@ -54,6 +71,8 @@ struct KindTraits<ScreenObjectKind::TextBox> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = false;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::SmallestSide;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -70,6 +89,8 @@ struct KindTraits<ScreenObjectKind::ImageBox> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = false;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::Pixels;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -86,6 +107,8 @@ struct KindTraits<ScreenObjectKind::DataWindow> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::ThreeParts;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -102,6 +125,8 @@ struct KindTraits<ScreenObjectKind::TextWindow> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::ThreeParts;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -118,6 +143,8 @@ struct KindTraits<ScreenObjectKind::InputWindow> {
   static constexpr bool kSendsCommands = true;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::ThreeParts;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -134,6 +161,8 @@ struct KindTraits<ScreenObjectKind::LevelGauge> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellWidth;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -150,6 +179,8 @@ struct KindTraits<ScreenObjectKind::DialGauge> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = true;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellHeight;
+  static constexpr bool kRoundFace = true;
 };
 
 template <>
@@ -166,6 +197,8 @@ struct KindTraits<ScreenObjectKind::MeterGauge> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = true;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellHeight;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -182,6 +215,8 @@ struct KindTraits<ScreenObjectKind::VerticalGauge> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = true;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellWidth;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -198,6 +233,8 @@ struct KindTraits<ScreenObjectKind::HorizontalGauge> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = true;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellHeight;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -214,6 +251,8 @@ struct KindTraits<ScreenObjectKind::DualHandGauge> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = true;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellHeight;
+  static constexpr bool kRoundFace = true;
 };
 
 template <>
@@ -230,6 +269,8 @@ struct KindTraits<ScreenObjectKind::WindVane> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = true;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellHeight;
+  static constexpr bool kRoundFace = true;
 };
 
 template <>
@@ -247,6 +288,8 @@ struct KindTraits<ScreenObjectKind::PivotTracker> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = false;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellHeight;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -263,6 +306,8 @@ struct KindTraits<ScreenObjectKind::SignalLamp> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = false;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::SmallestSide;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -279,6 +324,8 @@ struct KindTraits<ScreenObjectKind::EventCounter> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::ThreeParts;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -295,6 +342,8 @@ struct KindTraits<ScreenObjectKind::EventTimer> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::ThreeParts;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -311,6 +360,8 @@ struct KindTraits<ScreenObjectKind::PushButton> {
   static constexpr bool kSendsCommands = true;
   static constexpr bool kLinked = false;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::SmallestSide;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -327,6 +378,8 @@ struct KindTraits<ScreenObjectKind::ButtonArray> {
   static constexpr bool kSendsCommands = true;
   static constexpr bool kLinked = false;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::ButtonRow;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -343,6 +396,8 @@ struct KindTraits<ScreenObjectKind::RockerSwitch> {
   static constexpr bool kSendsCommands = true;
   static constexpr bool kLinked = false;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellWidth;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -359,6 +414,8 @@ struct KindTraits<ScreenObjectKind::SliderControl> {
   static constexpr bool kSendsCommands = true;
   static constexpr bool kLinked = false;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellWidth;
+  static constexpr bool kRoundFace = false;
 };
 
 // The controller's column is released like every other kind's: a column
@@ -377,6 +434,8 @@ struct KindTraits<ScreenObjectKind::PIController> {
   static constexpr bool kSendsCommands = true;
   static constexpr bool kLinked = true;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellWidth;
+  static constexpr bool kRoundFace = false;
 };
 
 template <>
@@ -393,6 +452,8 @@ struct KindTraits<ScreenObjectKind::ChartRecorder> {
   static constexpr bool kSendsCommands = false;
   static constexpr bool kLinked = false;
   static constexpr bool kNeedle = false;
+  static constexpr ObjectSizing kSizing = ObjectSizing::CellWidth;
+  static constexpr bool kRoundFace = false;
 };
 
 template <ScreenObjectKind K>
@@ -450,6 +511,45 @@ constexpr bool IsNeedleKind(ScreenObjectKind kind) {
   bool needle = false;
   VisitKind(kind, [&](auto tag) { needle = KindTraits<decltype(tag)::value>::kNeedle; });
   return needle;
+}
+
+constexpr bool HasRoundFace(ScreenObjectKind kind) {
+  bool round = false;
+  VisitKind(kind, [&](auto tag) { round = KindTraits<decltype(tag)::value>::kRoundFace; });
+  return round;
+}
+
+// The lists of kinds written out by hand, because their order or their
+// per-kind work is their own, state with these that they agree with the
+// table: a kind left out of one fails the build until that list says what it
+// does with it.
+//
+// True when the lists between them name each kind for which
+// want(KindTag<K>{}) holds once, and no other.
+template <class Want, std::size_t... N>
+constexpr bool NamesKindsWhere(Want want, const std::array<ScreenObjectKind, N>&... lists) {
+  std::array<int, kObjectKindCount> named{};
+  (
+      [&] {
+        for (ScreenObjectKind kind : lists) ++named[KindIndex(kind)];
+      }(),
+      ...);
+  bool agrees = true;
+  ForEachKind([&](auto tag) { agrees = agrees && named[KindIndex(tag.value)] == (want(tag) ? 1 : 0); });
+  return agrees;
+}
+
+// True when the lists between them name every kind once.
+template <std::size_t... N>
+constexpr bool NamesEveryKindOnce(const std::array<ScreenObjectKind, N>&... lists) {
+  return NamesKindsWhere([](auto) { return true; }, lists...);
+}
+
+// Calls f(KindTag<K>{}) for each kind of the array `kKinds`, in its order.
+template <const auto& kKinds, class F>
+constexpr void ForEachKindIn(F&& f) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) { (f(KindTag<kKinds[I]>{}), ...); }
+  (std::make_index_sequence<kKinds.size()>{});
 }
 
 // Calls use(record) with record `index` of `kind`.

@@ -3,12 +3,12 @@
 
 #include "document/object_position.h"
 #include "editor/id_labels.h"
-#include "editor/object_rects.h"
 #include "editor/object_removal.h"
 #include "editor/page_editor.h"
 #include "editor/stacking.h"
 #include "recording/log_sources.h"
 #include "render/editor_grid.h"
+#include "render/object_geometry.h"
 
 namespace korvix {
 
@@ -24,7 +24,7 @@ constexpr int kNudgeUnits = 5;
 template <ScreenObjectKind K>
 void CPageEditor::RemoveObject(int index) {
   if (ListOf<K>(m_doc)[index].page == m_doc.m_curpage)
-    m_window.InvalidateRect(ObjectRects(m_doc, m_view, m_page.m_runstates).Of(K, index), true);
+    m_window.InvalidateRect(ObjectGeometry(m_doc, m_view, m_page.m_runstates).ObjectRect(K, index), true);
   RemoveObjectRecord<K>(m_doc, m_page, m_chartmemories, index);
 }
 
@@ -115,7 +115,7 @@ void CPageEditor::PasteKind(int slot) {
   m_page.m_runstates.Edit(K, index).selected = 1;
   ++m_page.m_numselected;
   if constexpr (K == ScreenObjectKind::ChartRecorder) m_chartmemories.TransferChartMemory(list.kLimit + slot, index);
-  m_window.InvalidateRect(ObjectRects(m_doc, m_view, m_page.m_runstates).Of(K, index), false);
+  m_window.InvalidateRect(ObjectGeometry(m_doc, m_view, m_page.m_runstates).ObjectRect(K, index), false);
 }
 
 void CPageEditor::OnEditPaste() {
@@ -164,14 +164,14 @@ void CPageEditor::OnEditSendToBack() {
 
 // The edges are held at 0.
 void CPageEditor::MoveSelection(int dx, int dy) {
-  ObjectRects rects(m_doc, m_view, m_page.m_runstates);
+  ObjectGeometry rects(m_doc, m_view, m_page.m_runstates);
   ForEachObject(m_doc, [&](auto tag, int index, auto& record) {
     if (!m_page.m_runstates.At(tag.value, index).selected) return;
-    m_window.InvalidateRect(rects.Of(tag.value, index), true);
+    m_window.InvalidateRect(rects.ObjectRect(tag.value, index), true);
     record.x += dx;
     record.y += dy;
     HoldOnPage(record);
-    m_window.InvalidateRect(rects.Of(tag.value, index), false);
+    m_window.InvalidateRect(rects.ObjectRect(tag.value, index), false);
   });
   m_doc.SetModifiedFlag();
 }

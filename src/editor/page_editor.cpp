@@ -1,6 +1,6 @@
 #include "editor/page_editor.h"
 
-#include "editor/object_rects.h"
+#include "render/object_geometry.h"
 
 namespace korvix {
 
@@ -21,7 +21,7 @@ void CPageEditor::EnsureCurrentPage() {
 }
 
 Rect CPageEditor::ObjectRect(ScreenObject object) {
-  return ObjectRects(m_doc, m_view, m_page.m_runstates).Of(object.kind, object.index);
+  return ObjectGeometry(m_doc, m_view, m_page.m_runstates).ObjectRect(object.kind, object.index);
 }
 
 void CPageEditor::OnInitialUpdate() {
@@ -60,9 +60,9 @@ std::vector<ScreenObject> CPageEditor::SelectedObjects() const {
 }
 
 ScreenObject CPageEditor::HitTest(Point point) {
-  ObjectRects rects(m_doc, m_view, m_page.m_runstates);
+  ObjectGeometry rects(m_doc, m_view, m_page.m_runstates);
   for (const ScreenObject& object : PageObjectsFrontToBack(m_doc))
-    if (Contains(rects.Of(object.kind, object.index), point)) return object;
+    if (Contains(rects.ObjectRect(object.kind, object.index), point)) return object;
   return {ScreenObjectKind::TextBox, -1};
 }
 

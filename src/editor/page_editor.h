@@ -48,28 +48,6 @@ public:
   // Place-Object: a new object of the kind with its defaults, in front of
   // the page's others, near the top left of the visible part of the page.
   void Place(ScreenObjectKind kind);
-  void OnPlaceTextBox() { Place(ScreenObjectKind::TextBox); }
-  void OnPlaceImageBox() { Place(ScreenObjectKind::ImageBox); }
-  void OnPlaceDataWindow() { Place(ScreenObjectKind::DataWindow); }
-  void OnPlaceTextWindow() { Place(ScreenObjectKind::TextWindow); }
-  void OnPlaceInputWindow() { Place(ScreenObjectKind::InputWindow); }
-  void OnPlaceLevelGauge() { Place(ScreenObjectKind::LevelGauge); }
-  void OnPlaceDialGauge() { Place(ScreenObjectKind::DialGauge); }
-  void OnPlaceMeterGauge() { Place(ScreenObjectKind::MeterGauge); }
-  void OnPlaceVerticalGauge() { Place(ScreenObjectKind::VerticalGauge); }
-  void OnPlaceHorizontalGauge() { Place(ScreenObjectKind::HorizontalGauge); }
-  void OnPlaceDualHandGauge() { Place(ScreenObjectKind::DualHandGauge); }
-  void OnPlaceWindVane() { Place(ScreenObjectKind::WindVane); }
-  void OnPlacePivotTracker() { Place(ScreenObjectKind::PivotTracker); }
-  void OnPlaceSignalLamp() { Place(ScreenObjectKind::SignalLamp); }
-  void OnPlaceEventCounter() { Place(ScreenObjectKind::EventCounter); }
-  void OnPlaceEventTimer() { Place(ScreenObjectKind::EventTimer); }
-  void OnPlacePushButton() { Place(ScreenObjectKind::PushButton); }
-  void OnPlaceButtonArray() { Place(ScreenObjectKind::ButtonArray); }
-  void OnPlaceRockerSwitch() { Place(ScreenObjectKind::RockerSwitch); }
-  void OnPlaceSliderControl() { Place(ScreenObjectKind::SliderControl); }
-  void OnPlacePIController() { Place(ScreenObjectKind::PIController); }
-  void OnPlaceChartRecorder() { Place(ScreenObjectKind::ChartRecorder); }
 
   // Edit menu. Cut and Copy refuse, with a message, a selection that holds
   // more objects of one kind than the kind's clipboard.

@@ -1,7 +1,7 @@
 #include "editor/id_labels.h"
-#include "editor/object_rects.h"
 #include "editor/page_editor.h"
 #include "editor/stacking.h"
+#include "render/object_geometry.h"
 
 namespace korvix {
 
@@ -59,7 +59,7 @@ void CPageEditor::PlaceKind() {
   const int index = list.Add(std::move(record));
   ++page.objectcount;
   m_doc.SetModifiedFlag();
-  m_window.InvalidateRect(ObjectRects(m_doc, m_view, m_page.m_runstates).Of(K, index), false);
+  m_window.InvalidateRect(ObjectGeometry(m_doc, m_view, m_page.m_runstates).ObjectRect(K, index), false);
   m_page.DeselectAll();
 }
 

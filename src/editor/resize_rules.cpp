@@ -9,8 +9,6 @@ namespace korvix {
 
 namespace {
 
-constexpr int kSmallestSide = 20;
-
 struct Cell {
   int w;
   int h;
@@ -28,27 +26,6 @@ int OnGrid(const ViewState& view, int extent) {
 }
 
 int Snap(const ViewState& view, int extent) { return SnapExtent(extent, view.m_gridsize); }
-
-enum class Family {
-  CellWidth,   // width in cell widths, height in cell heights
-  CellHeight,  // both in cell heights: the round kinds and the wide gauges
-  ThreePart,   // a title and a third part of fixed characters around the value
-  Buttons,     // width in cell widths per sub button
-  Fixed,       // pixels, not resized
-};
-
-template <ScreenObjectKind K>
-constexpr Family FamilyOf() {
-  using enum ScreenObjectKind;
-  if constexpr (K == ImageBox) return Family::Fixed;
-  if constexpr (K == DataWindow || K == TextWindow || K == InputWindow || K == EventCounter || K == EventTimer)
-    return Family::ThreePart;
-  if constexpr (K == DialGauge || K == MeterGauge || K == HorizontalGauge || K == DualHandGauge || K == WindVane ||
-                K == PivotTracker)
-    return Family::CellHeight;
-  if constexpr (K == ButtonArray) return Family::Buttons;
-  return Family::CellWidth;
-}
 
 // The fixed parts of a three-part object: its title and its third part.
 int FirstChars(const DataWindowRecord& r) { return r.prefixwidth; }
@@ -71,16 +48,17 @@ int FixedParts(const ViewState& view, const Record& r) {
 template <ScreenObjectKind K>
 ResizeRule RuleOf(const ViewState& view, const RecordOf<K>& r) {
   using enum ScreenObjectKind;
+  constexpr ObjectSizing sizing = KindTraits<K>::kSizing;
   ResizeRule rule;
   const int f = view.m_fontfactor;
-  if constexpr (K == ImageBox) {
+  if constexpr (sizing == ObjectSizing::Pixels) {
     rule.resizable = false;
     return rule;
   } else {
     const Cell cell = CellOf(view, r.sizecode);
-    if constexpr (K == TextBox || K == SignalLamp || K == PushButton) {
-      rule.minimum = {kSmallestSide * f, kSmallestSide * f};
-    } else if constexpr (K == DialGauge || K == DualHandGauge || K == WindVane) {
+    if constexpr (sizing == ObjectSizing::SmallestSide) {
+      rule.minimum = {kSmallestObjectSide * f, kSmallestObjectSide * f};
+    } else if constexpr (KindTraits<K>::kRoundFace) {
       rule.proportion = CObjectTracker::kProportionSquare;
       rule.minimum = {5 * cell.h, 5 * cell.h};
     } else if constexpr (K == PivotTracker) {
@@ -89,9 +67,9 @@ ResizeRule RuleOf(const ViewState& view, const RecordOf<K>& r) {
     } else if constexpr (K == MeterGauge) {
       rule.proportion = CObjectTracker::kProportionTwoToOne;
       rule.minimum = {4 * cell.h, 2 * cell.h};
-    } else if constexpr (FamilyOf<K>() == Family::ThreePart) {
+    } else if constexpr (sizing == ObjectSizing::ThreeParts) {
       rule.minimum = {FixedParts(view, r) + cell.w, cell.h};
-    } else if constexpr (K == ButtonArray) {
+    } else if constexpr (sizing == ObjectSizing::ButtonRow) {
       rule.minimum = {r.buttons.Count() * cell.w, cell.h};
     } else if constexpr (K == HorizontalGauge) {
       rule.minimum = {cell.h, cell.h};
@@ -105,17 +83,17 @@ ResizeRule RuleOf(const ViewState& view, const RecordOf<K>& r) {
 
 template <ScreenObjectKind K>
 void StoreSize(const ViewState& view, RecordOf<K>& r, int width, int height) {
-  constexpr Family family = FamilyOf<K>();
-  if constexpr (family != Family::Fixed) {
+  constexpr ObjectSizing sizing = KindTraits<K>::kSizing;
+  if constexpr (sizing != ObjectSizing::Pixels) {
     const Cell cell = CellOf(view, r.sizecode);
     r.heightfactor = static_cast<double>(height) / cell.h;
-    if constexpr (family == Family::CellWidth)
+    if constexpr (sizing == ObjectSizing::CellWidth || sizing == ObjectSizing::SmallestSide)
       r.widthfactor = static_cast<double>(width) / cell.w;
-    else if constexpr (family == Family::CellHeight)
+    else if constexpr (sizing == ObjectSizing::CellHeight)
       r.widthfactor = static_cast<double>(width) / cell.h;
-    else if constexpr (family == Family::ThreePart)
+    else if constexpr (sizing == ObjectSizing::ThreeParts)
       r.widthfactor = static_cast<double>(width - FixedParts(view, r)) / cell.w;
-    else if constexpr (family == Family::Buttons)
+    else if constexpr (sizing == ObjectSizing::ButtonRow)
       r.widthfactor = static_cast<double>(width) / (r.buttons.Count() * cell.w);
   }
 }

@@ -6,7 +6,7 @@
 #include "properties/entry_validation.h"
 #include "properties/property_choices.h"
 #include "properties/shared_checks.h"
-#include "render/chart/chart_steps.h"
+#include "recording/chart_cursors.h"
 #include "texts/number_texts.h"
 
 namespace korvix {

@@ -9,7 +9,7 @@
 #include "properties/property_choices.h"
 #include "properties/shared_checks.h"
 #include "properties/value_fields.h"
-#include "render/controls/slider_knob.h"
+#include "texts/value_numbers.h"
 
 namespace korvix {
 

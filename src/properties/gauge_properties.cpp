@@ -8,7 +8,7 @@
 #include "properties/entry_steps.h"
 #include "properties/mark_choices.h"
 #include "properties/shared_checks.h"
-#include "render/gauges/gauge_scale.h"
+#include "texts/value_numbers.h"
 
 namespace korvix {
 

@@ -1,6 +1,7 @@
 #include "properties/name_list.h"
 
 #include <algorithm>
+#include <array>
 
 #include "document/kind_traits.h"
 #include "texts/label_texts.h"
@@ -74,59 +75,60 @@ std::string KindHeader() {
   return "<" + std::string(KindTraits<K>::kPluralName) + ">";
 }
 
-template <ScreenObjectKind K>
-void AppendKind(std::string& list, const CKorvixDoc& doc) {
-  AppendKind(list, KindHeader<K>(), ListOf<K>(doc));
-}
-
 void AppendTally(std::string& list, std::string_view header, const std::vector<std::string_view>& labels) {
   if (labels.empty()) return;
   AppendHeader(list, header);
   AppendEntries(list, labels, true);
 }
 
-}  // namespace
+// The list shows its kinds in these groups, in this order, the Variables
+// between the two; every kind whose objects have ID Labels has a group.
+constexpr std::array kGroupsBeforeVariables = {
+    ScreenObjectKind::DataWindow,    ScreenObjectKind::TextWindow,      ScreenObjectKind::InputWindow,
+    ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,       ScreenObjectKind::MeterGauge,
+    ScreenObjectKind::VerticalGauge, ScreenObjectKind::HorizontalGauge, ScreenObjectKind::DualHandGauge,
+    ScreenObjectKind::WindVane,      ScreenObjectKind::PivotTracker,    ScreenObjectKind::SignalLamp,
+    ScreenObjectKind::EventCounter,  ScreenObjectKind::EventTimer,      ScreenObjectKind::ButtonArray,
+    ScreenObjectKind::PIController};
+constexpr std::array kGroupsAfterVariables = {ScreenObjectKind::ChartRecorder};
+static_assert(NamesKindsWhere([](auto tag) { return !KindTraits<decltype(tag)::value>::kLabelPrefix.empty(); },
+                              kGroupsBeforeVariables, kGroupsAfterVariables),
+              "the name list has a group for every kind with ID Labels");
 
-std::string BuildNameList(const CKorvixDoc& doc) {
-  std::string list;
-  AppendKind<ScreenObjectKind::DataWindow>(list, doc);
-  AppendKind<ScreenObjectKind::TextWindow>(list, doc);
-  AppendKind<ScreenObjectKind::InputWindow>(list, doc);
-  AppendKind<ScreenObjectKind::LevelGauge>(list, doc);
-  AppendKind<ScreenObjectKind::DialGauge>(list, doc);
-  AppendKind<ScreenObjectKind::MeterGauge>(list, doc);
-  AppendKind<ScreenObjectKind::VerticalGauge>(list, doc);
-  AppendKind<ScreenObjectKind::HorizontalGauge>(list, doc);
-  AppendKind<ScreenObjectKind::DualHandGauge>(list, doc);
-  AppendKind<ScreenObjectKind::WindVane>(list, doc);
-  AppendKind<ScreenObjectKind::PivotTracker>(list, doc);
-
-  if (doc.m_signallamps.Count() > 0 || doc.m_pivottrackers.Count() > 0) {
-    AppendHeader(list, KindHeader<ScreenObjectKind::SignalLamp>());
+// The Signal Lamps' group also holds the Pivot Trackers' lamps; the Event
+// Counters' and Event Timers' the Variables of their format.
+template <ScreenObjectKind K>
+void AppendGroup(std::string& list, const CKorvixDoc& doc) {
+  if constexpr (K == ScreenObjectKind::SignalLamp) {
+    if (doc.m_signallamps.Count() == 0 && doc.m_pivottrackers.Count() == 0) return;
+    AppendHeader(list, KindHeader<K>());
     std::vector<std::string_view> lamps;
     AddLabels(lamps, doc.m_signallamps);
     AppendEntries(list, std::move(lamps), true);
     const std::vector<std::string> pivotlamps = PivotLampNames(doc.m_pivottrackers);
     AppendEntries(list, {pivotlamps.begin(), pivotlamps.end()}, true);
+  } else if constexpr (K == ScreenObjectKind::EventCounter || K == ScreenObjectKind::EventTimer) {
+    std::vector<std::string_view> labels;
+    AddLabels(labels, ListOf<K>(doc));
+    AddVariablesOfFormat(labels, doc.m_variables,
+                         K == ScreenObjectKind::EventCounter ? kVariableCounter : kVariableTimer);
+    AppendTally(list, KindHeader<K>(), labels);
+  } else {
+    AppendKind(list, KindHeader<K>(), ListOf<K>(doc));
   }
+}
 
-  std::vector<std::string_view> counters;
-  AddLabels(counters, doc.m_eventcounters);
-  AddVariablesOfFormat(counters, doc.m_variables, kVariableCounter);
-  AppendTally(list, KindHeader<ScreenObjectKind::EventCounter>(), counters);
-  std::vector<std::string_view> timers;
-  AddLabels(timers, doc.m_eventtimers);
-  AddVariablesOfFormat(timers, doc.m_variables, kVariableTimer);
-  AppendTally(list, KindHeader<ScreenObjectKind::EventTimer>(), timers);
+}  // namespace
 
-  AppendKind<ScreenObjectKind::ButtonArray>(list, doc);
-  AppendKind<ScreenObjectKind::PIController>(list, doc);
+std::string BuildNameList(const CKorvixDoc& doc) {
+  std::string list;
+  ForEachKindIn<kGroupsBeforeVariables>([&](auto tag) { AppendGroup<decltype(tag)::value>(list, doc); });
   AppendKind(list, "<Variables>", doc.m_variables);
 
   AppendHeader(list, "<Global Variables>");
   AppendEntries(list, {kGlobalVariableNames.begin(), kGlobalVariableNames.end()}, false);
 
-  AppendKind<ScreenObjectKind::ChartRecorder>(list, doc);
+  ForEachKindIn<kGroupsAfterVariables>([&](auto tag) { AppendGroup<decltype(tag)::value>(list, doc); });
 
   // Every Conditional owns one action Script; only Scripts beyond those can
   // be ones the user wrote.

@@ -3,8 +3,8 @@
 #include "document/kind_traits.h"
 #include "document/korvix_doc.h"
 #include "editor/editor_ports.h"
-#include "editor/object_rects.h"
 #include "editor/object_removal.h"
+#include "render/object_geometry.h"
 #include "render/page_view.h"
 #include "render/view_state.h"
 #include "render/view_window.h"
@@ -41,7 +41,7 @@ void WriteBackProperties(PropertyFrame& frame, int index, const typename Propert
   // The tracker still frames the old place; the new one is drawn over the
   // erased old one, so it needs no erasing of its own.
   frame.window.InvalidateRect(frame.page.m_tracker.m_rect, true);
-  const Rect rect = ObjectRects(frame.doc, frame.view, frame.page.m_runstates).Of(K, index);
+  const Rect rect = ObjectGeometry(frame.doc, frame.view, frame.page.m_runstates).ObjectRect(K, index);
   frame.window.InvalidateRect(rect, false);
   frame.page.m_tracker.m_rect = rect;
 }

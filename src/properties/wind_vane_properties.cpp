@@ -6,7 +6,7 @@
 #include "properties/mark_choices.h"
 #include "properties/output_target.h"
 #include "properties/shared_checks.h"
-#include "render/gauges/gauge_scale.h"
+#include "texts/value_numbers.h"
 
 namespace korvix {
 

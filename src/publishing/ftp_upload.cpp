@@ -71,7 +71,7 @@ FtpResult FtpUpload(const FtpTarget& target, const std::string& localpath, const
   if (::fstat(fd, &info) != 0) return FtpResult::NoConnection;
 
   std::string loaderror;
-  const CurlLibrary* lib = InitCurlOnce(loaderror);
+  const CurlLibrary* lib = LoadCurlLibrary(loaderror);
   if (lib == nullptr) return FtpResult::NoConnection;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(lib->easyinit(), lib->easycleanup);
   if (!curl) return FtpResult::NoConnection;

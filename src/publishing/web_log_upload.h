@@ -16,9 +16,10 @@ namespace korvix {
 constexpr char kWebLogLocalName[] = "KorvixWebLog.html";
 
 // One upload of the data log's newest rows as a page, on a thread of its
-// own. The thread works on a copy of the settings taken at the start and
-// touches only the document's four shared values afterwards, so an edit of
-// the settings in the meantime cannot tear what it reads. Destroying this
+// own. The thread works on a copy of the settings and of the log's path taken
+// at the start and afterwards touches only the four shared values of the
+// Run-Loop's WebLogProgress, never the document, so an edit of the settings
+// in the meantime cannot tear what it reads. Destroying this
 // object cancels a transfer in progress and waits for the thread; it must go
 // before the document does.
 class FtpWebLogThread final : public WebLogThread {

@@ -68,8 +68,6 @@ public:
   int RowHeight() const;
 
 private:
-  int HeaderBottom(ReportPage& out, int y) const;
-
   const DataLogSettings& m_settings;
   LogReportMeasures m_measures;
   std::vector<std::string> m_titles;

@@ -88,12 +88,6 @@ ObjectRectParts MeasureObject(const ViewState& view, const ChartRecorderRecord& 
 
 }  // namespace
 
-Rect ChartRecorderGeometry::ObjectRectChartRecorder(int index) {
-  const Rect rect = MeasureObject(m_view, m_doc.m_chartrecorders[index]).rect;
-  if (m_view.m_dragstate == 0) m_states.Edit(ScreenObjectKind::ChartRecorder, index).screenrect = rect;
-  return rect;
-}
-
 ChartRecorderGeometry::Layout ChartRecorderGeometry::LayoutOf(int index) const {
   const ObjectRectParts object = MeasureObject(m_view, m_doc.m_chartrecorders[index]);
   Layout l{};

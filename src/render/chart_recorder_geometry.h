@@ -3,7 +3,6 @@
 #include "document/korvix_doc.h"
 #include "render/rect.h"
 #include "render/view_state.h"
-#include "runstate/object_run_states.h"
 
 namespace korvix {
 
@@ -13,17 +12,12 @@ namespace korvix {
 // their rectangles from here. Everything is measured in character cells of
 // the recorder's size code at the current Font Size; fractional cell
 // multiples are truncated toward zero.
-//
-// The recorder lies where its stored x and y place it. ObjectRectChartRecorder,
-// unless a drag is in progress, keeps its rectangle as the object's
-// screenrect in the view's run-time states; the part rectangles recompute
-// the object's rectangle and keep nothing.
+// The whole object's rectangle is ObjectGeometry's; the part rectangles
+// measure it again and leave the record alone.
 class ChartRecorderGeometry {
 public:
-  ChartRecorderGeometry(const CKorvixDoc& doc, const ViewState& view, ObjectRunStates& states)
-      : m_doc(doc), m_view(view), m_states(states) {}
+  ChartRecorderGeometry(const CKorvixDoc& doc, const ViewState& view) : m_doc(doc), m_view(view) {}
 
-  Rect ObjectRectChartRecorder(int index);
   Rect ChartPlotRect(int index) const;
 
   // `field` is the data field's index; its row in the legend is its order.
@@ -53,7 +47,6 @@ private:
 
   const CKorvixDoc& m_doc;
   const ViewState& m_view;
-  ObjectRunStates& m_states;
 };
 
 }  // namespace korvix

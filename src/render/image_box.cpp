@@ -46,7 +46,7 @@ void DrawPlaceholder(DeviceContext& dc, const Rect& rect, int fontfactor) {
 void DrawImageBox(DrawingContext& context, int index, const Bitmap* bitmap) {
   DeviceContext& dc = context.dc;
   const ImageBoxRecord& r = context.doc.m_imageboxes[index];
-  const Rect rect = context.geometry.ObjectRectImageBox(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::ImageBox, index);
   const PageRecord* page = CurrentPage(context.doc);
   const Colour pagecolour = static_cast<Colour>(page != nullptr ? page->bgcolor : kDefaultPageColor);
   {

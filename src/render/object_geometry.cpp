@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "document/kind_traits.h"
 #include "render/font_cell.h"
 
 namespace korvix {
 
 namespace {
 
-constexpr int kMinimumExtent = 20;
 constexpr int kKeypadMargin = 5;
 constexpr int kRockerInset = 4;
 
@@ -35,7 +35,9 @@ int Round(double value) { return Trunc(value + 0.5); }
 
 int Snap(const ViewState& view, int value) { return SnapExtent(value, view.m_gridsize); }
 
-Extent AtLeastMinimum(Extent e) { return {std::max(e.width, kMinimumExtent), std::max(e.height, kMinimumExtent)}; }
+Extent AtLeastMinimum(Extent e) {
+  return {std::max(e.width, kSmallestObjectSide), std::max(e.height, kSmallestObjectSide)};
+}
 
 template <class Record>
 int SnappedHeight(const ViewState& view, const Record& r) {
@@ -86,6 +88,31 @@ ThreeParts PartsOf(const ViewState& view, const EventTimerRecord& r) {
 template <class Record>
 Extent ThreePartExtent(const ViewState& view, const Record& r) {
   return Total(PartsOf(view, r), SnappedHeight(view, r));
+}
+
+template <class Record>
+Extent ButtonRowExtent(const ViewState& view, const Record& r) {
+  const int cw = ScaledCell(view, r.sizecode).cw;
+  return {Snap(view, Trunc(r.buttons.Count() * r.widthfactor * cw)), SnappedHeight(view, r)};
+}
+
+template <ScreenObjectKind K>
+Extent ExtentOf(const ViewState& view, const RecordOf<K>& r) {
+  constexpr ObjectSizing sizing = KindTraits<K>::kSizing;
+  if constexpr (sizing == ObjectSizing::CellWidth) {
+    return CellWidthExtent(view, r);
+  } else if constexpr (sizing == ObjectSizing::SmallestSide) {
+    return AtLeastMinimum(CellWidthExtent(view, r));
+  } else if constexpr (sizing == ObjectSizing::CellHeight) {
+    return CellHeightExtent(view, r);
+  } else if constexpr (sizing == ObjectSizing::ThreeParts) {
+    return ThreePartExtent(view, r);
+  } else if constexpr (sizing == ObjectSizing::ButtonRow) {
+    return ButtonRowExtent(view, r);
+  } else {
+    static_assert(sizing == ObjectSizing::Pixels);
+    return Extent{r.width, r.height};
+  }
 }
 
 Rect Placed(const ViewState& view, int x, int y, Extent e) {
@@ -147,115 +174,14 @@ Rect RockerArea(const ViewState& view, const RockerSwitchRecord& r) {
 
 }  // namespace
 
-Rect ObjectGeometry::ObjectRectTextBox(int index) {
-  const TextBoxRecord& r = m_doc.m_textboxes[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::TextBox, index),
-                   AtLeastMinimum(CellWidthExtent(m_view, r)));
-}
-
-Rect ObjectGeometry::ObjectRectImageBox(int index) {
-  const ImageBoxRecord& r = m_doc.m_imageboxes[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::ImageBox, index), Extent{r.width, r.height});
-}
-
-Rect ObjectGeometry::ObjectRectDataWindow(int index) {
-  const DataWindowRecord& r = m_doc.m_datawindows[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::DataWindow, index), ThreePartExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectTextWindow(int index) {
-  const TextWindowRecord& r = m_doc.m_textwindows[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::TextWindow, index), ThreePartExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectInputWindow(int index) {
-  const InputWindowRecord& r = m_doc.m_inputwindows[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::InputWindow, index), ThreePartExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectLevelGauge(int index) {
-  const LevelGaugeRecord& r = m_doc.m_levelgauges[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::LevelGauge, index), CellWidthExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectDialGauge(int index) {
-  const DialGaugeRecord& r = m_doc.m_dialgauges[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::DialGauge, index), CellHeightExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectMeterGauge(int index) {
-  const MeterGaugeRecord& r = m_doc.m_metergauges[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::MeterGauge, index), CellHeightExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectVerticalGauge(int index) {
-  const VerticalGaugeRecord& r = m_doc.m_vertgauges[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::VerticalGauge, index), CellWidthExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectHorizontalGauge(int index) {
-  const HorizontalGaugeRecord& r = m_doc.m_horzgauges[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::HorizontalGauge, index), CellHeightExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectDualHandGauge(int index) {
-  const DualHandGaugeRecord& r = m_doc.m_dualhandgauges[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::DualHandGauge, index), CellHeightExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectWindVane(int index) {
-  const WindVaneRecord& r = m_doc.m_windvanes[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::WindVane, index), CellHeightExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectPivotTracker(int index) {
-  const PivotTrackerRecord& r = m_doc.m_pivottrackers[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::PivotTracker, index), CellHeightExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectSignalLamp(int index) {
-  const SignalLampRecord& r = m_doc.m_signallamps[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::SignalLamp, index),
-                   AtLeastMinimum(CellWidthExtent(m_view, r)));
-}
-
-Rect ObjectGeometry::ObjectRectEventCounter(int index) {
-  const EventCounterRecord& r = m_doc.m_eventcounters[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::EventCounter, index), ThreePartExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectEventTimer(int index) {
-  const EventTimerRecord& r = m_doc.m_eventtimers[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::EventTimer, index), ThreePartExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectPushButton(int index) {
-  const PushButtonRecord& r = m_doc.m_pushbuttons[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::PushButton, index),
-                   AtLeastMinimum(CellWidthExtent(m_view, r)));
-}
-
-Rect ObjectGeometry::ObjectRectButtonArray(int index) {
-  const ButtonArrayRecord& r = m_doc.m_buttonarrays[index];
-  const int cw = ScaledCell(m_view, r.sizecode).cw;
-  const int width = Snap(m_view, Trunc(r.buttons.Count() * r.widthfactor * cw));
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::ButtonArray, index),
-                   Extent{width, SnappedHeight(m_view, r)});
-}
-
-Rect ObjectGeometry::ObjectRectRockerSwitch(int index) {
-  const RockerSwitchRecord& r = m_doc.m_rockerswitches[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::RockerSwitch, index), CellWidthExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectSliderControl(int index) {
-  const SliderControlRecord& r = m_doc.m_slidercontrols[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::SliderControl, index), CellWidthExtent(m_view, r));
-}
-
-Rect ObjectGeometry::ObjectRectPIController(int index) {
-  const PIControllerRecord& r = m_doc.m_picontrollers[index];
-  return WholeRect(m_view, r, m_states.Edit(ScreenObjectKind::PIController, index), CellWidthExtent(m_view, r));
+Rect ObjectGeometry::ObjectRect(ScreenObjectKind kind, int index) {
+  Rect rect;
+  VisitKind(kind, [&](auto tag) {
+    constexpr ScreenObjectKind K = decltype(tag)::value;
+    const auto& r = ListOf<K>(m_doc)[index];
+    rect = WholeRect(m_view, r, m_states.Edit(K, index), ExtentOf<K>(m_view, r));
+  });
+  return rect;
 }
 
 Rect ObjectGeometry::ObjectRectInputWindowKeypad(int index, const Rect& clientrect) const {

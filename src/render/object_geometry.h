@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/korvix_doc.h"
+#include "document/screen_object_kind.h"
 #include "render/rect.h"
 #include "render/view_state.h"
 #include "runstate/object_run_states.h"
@@ -25,27 +26,9 @@ public:
   // Where the whole-object rectangles are kept.
   ObjectRunStates& States() const { return m_states; }
 
-  Rect ObjectRectTextBox(int index);
-  Rect ObjectRectImageBox(int index);
-  Rect ObjectRectDataWindow(int index);
-  Rect ObjectRectTextWindow(int index);
-  Rect ObjectRectInputWindow(int index);
-  Rect ObjectRectLevelGauge(int index);
-  Rect ObjectRectDialGauge(int index);
-  Rect ObjectRectMeterGauge(int index);
-  Rect ObjectRectVerticalGauge(int index);
-  Rect ObjectRectHorizontalGauge(int index);
-  Rect ObjectRectDualHandGauge(int index);
-  Rect ObjectRectWindVane(int index);
-  Rect ObjectRectPivotTracker(int index);
-  Rect ObjectRectSignalLamp(int index);
-  Rect ObjectRectEventCounter(int index);
-  Rect ObjectRectEventTimer(int index);
-  Rect ObjectRectPushButton(int index);
-  Rect ObjectRectButtonArray(int index);
-  Rect ObjectRectRockerSwitch(int index);
-  Rect ObjectRectSliderControl(int index);
-  Rect ObjectRectPIController(int index);
+  // The whole-object rectangle of object `index` of `kind`, measured as the
+  // kind table's sizing says.
+  Rect ObjectRect(ScreenObjectKind kind, int index);
 
   // The keypad opens centred on its window and is pushed back inside
   // clientrect with a 5-pixel margin; on a client area too small for it the

@@ -22,6 +22,7 @@
 #include "render/gauges/vertical_gauge.h"
 #include "render/gauges/wind_vane.h"
 #include "render/image_box.h"
+#include "render/selection.h"
 #include "render/text_box.h"
 #include "render/value_windows.h"
 
@@ -35,7 +36,22 @@ void ForgetDrawnValues(ObjectRunStates& states, const List& list) {
   for (int i = 0; i < list.Count(); ++i) states.Of<K>()[i].uneditedtext = list[i].valuetext;
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 }  // namespace
+
+bool PageView::NeedleChanged(ScreenObject object) {
+  const std::string* drawn = m_runstates.DrawnValue(object.kind, object.index);
+  if (drawn == nullptr) return false;
+  bool changed = false;
+  VisitKind(object.kind, [&](auto tag) {
+    if constexpr (requires { ListOf<tag.value>(m_doc)[0].valuetext; })
+      changed = *drawn != ListOf<tag.value>(m_doc)[object.index].valuetext;
+  });
+  return changed;
+}
 
 void PageView::OnDraw(DeviceContext& dc) {
   DrawingContext context{dc, m_doc, m_view, m_geometry, m_runstates};
@@ -62,15 +78,61 @@ void PageView::OnDraw(DeviceContext& dc) {
   m_redrawall = 0;
 }
 
+// A needle gauge whose value changed draws over what the window shows of it
+// only its old and new needle and its value, when the window still shows
+// it as last drawn: in a paint of nothing but the Run-Loop's invalidations,
+// with no keypad open and no object in front of it that it shows around.
+// Objects cut out of the clip region by their rectangle are erased and
+// drawn whole in front of it, as in every paint; everything else in the
+// paint's region is erased. Returns the needles drawn over.
+std::vector<ScreenObject> PageView::EraseAroundNeedles(DeviceContext& dc, Colour background) {
+  std::vector<ScreenObject> kept;
+  if (!m_quietpaint) return kept;
+  for (int i = 0; i < m_doc.m_inputwindows.Count(); ++i)
+    if (m_runstates.InputWindows().At(i).KeypadShowing()) return kept;
+  const std::vector<ScreenObject> objects = PageObjectsFrontToBack(m_doc);
+  std::vector<Rect> rects;
+  std::vector<bool> keeps;
+  rects.reserve(objects.size());
+  for (const ScreenObject& object : objects) {
+    rects.push_back(ObjectRect(object));
+    const Rect& rect = rects.back();
+    bool keep = NeedleChanged(object) && dc.RectVisible(rect);
+    for (std::size_t j = 0; keep && j + 1 < rects.size(); ++j)
+      keep = !Overlap(rects[j], rect) || ShowsAllHandles(objects[j].kind);
+    keeps.push_back(keep);
+    if (keep) kept.push_back(object);
+  }
+  if (kept.empty()) return kept;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (keeps[i]) {
+      ExcludeObject(dc, objects[i], rects[i]);
+    } else if (ShowsAllHandles(objects[i].kind) && dc.RectVisible(rects[i])) {
+      dc.FillRect(rects[i], background);
+      dc.ExcludeClipRect(rects[i]);
+    }
+  }
+  return kept;
+}
+
 bool PageView::OnEraseBkgnd(DeviceContext& dc) {
   const PageRecord* page = CurrentPage(m_doc);
-  dc.FillRect(m_window.ClientRect(), static_cast<Colour>(page != nullptr ? page->bgcolor : kDefaultPageColor));
+  const auto background = static_cast<Colour>(page != nullptr ? page->bgcolor : kDefaultPageColor);
+  std::vector<ScreenObject> kept;
+  {
+    SavedState saved(dc);
+    kept = EraseAroundNeedles(dc, background);
+    dc.FillRect(m_window.ClientRect(), background);
+  }
+  std::vector<std::string> keptdrawn;
+  for (const ScreenObject& object : kept) keptdrawn.push_back(*m_runstates.DrawnValue(object.kind, object.index));
   ForgetDrawnValues<ScreenObjectKind::DialGauge>(m_runstates, m_doc.m_dialgauges);
   ForgetDrawnValues<ScreenObjectKind::MeterGauge>(m_runstates, m_doc.m_metergauges);
   ForgetDrawnValues<ScreenObjectKind::VerticalGauge>(m_runstates, m_doc.m_vertgauges);
   ForgetDrawnValues<ScreenObjectKind::HorizontalGauge>(m_runstates, m_doc.m_horzgauges);
   ForgetDrawnValues<ScreenObjectKind::DualHandGauge>(m_runstates, m_doc.m_dualhandgauges);
   ForgetDrawnValues<ScreenObjectKind::WindVane>(m_runstates, m_doc.m_windvanes);
+  for (std::size_t k = 0; k < kept.size(); ++k) *m_runstates.EditDrawnValue(kept[k].kind, kept[k].index) = keptdrawn[k];
   m_runstates.PivotTrackers().ForgetDrawn();
   if (!m_quietpaint)
     for (ChartRecorderRunState& state : m_runstates.ChartRecorders()) state.redrawtraces = 0;
@@ -178,7 +240,7 @@ void PageView::DrawDirectly(DrawingContext& context, ScreenObject object, const 
 // Whatever is drawn later, lower in the stack, stays out of what this
 // object covers; a round object covers only its ellipse.
 void PageView::ExcludeObject(DeviceContext& dc, ScreenObject object, const Rect& rect) {
-  if (IsRoundKind(object.kind)) {
+  if (HasRoundFace(object.kind)) {
     m_invalidrgn = Region::FromEllipse(rect);
   } else if (object.kind != ScreenObjectKind::PivotTracker) {
     dc.ExcludeClipRect(rect);

@@ -6,7 +6,7 @@ PageView::PageView(const CKorvixDoc& doc, ViewState& view, ViewWindow& window, B
                    ObjectStates& states, PageRunSources run)
     : m_runstates(states.runstates),
       m_geometry(states.geometry),
-      m_chartgeometry(doc, view, states.runstates),
+      m_chartgeometry(doc, view),
       m_bitmaps(std::move(loader)),
       m_doc(doc),
       m_view(view),

@@ -7,6 +7,7 @@
 #include "recording/chart_memories.h"
 #include "render/bitmap_cache.h"
 #include "render/chart/chart_traces.h"
+#include "render/chart_recorder_geometry.h"
 #include "render/controls/control_run_states.h"
 #include "render/device_context.h"
 #include "render/drawing_context.h"
@@ -83,13 +84,17 @@ public:
   // Where the Pivot Tracker's drawing leaves the area it covers.
   Region m_invalidrgn;
   // Set for a paint that only invalidations without erasing asked for (a
-  // value, a Chart Recorder's step or follow): pending updates of the Chart
-  // Recorders' traces then survive the erase, since their areas keep what
-  // they last drew. Any other paint (an expose, a scroll, a resize, a page
-  // change) draws the traces in full.
+  // value, a Chart Recorder's step or follow), onto a window that shows
+  // what the last paint left: the needle gauges whose values changed draw
+  // over what they showed, and pending updates of the Chart Recorders'
+  // traces survive the erase, since their areas keep what they last drew.
+  // Any other paint (an expose, a scroll, a resize, a page change) erases
+  // and draws everything in it in full.
   bool m_quietpaint = false;
 
 private:
+  bool NeedleChanged(ScreenObject object);
+  std::vector<ScreenObject> EraseAroundNeedles(DeviceContext& dc, Colour background);
   void RecomputeScrollExtent(const std::vector<Rect>& rects);
   void DrawKeypads(DrawingContext& context);
   void DrawObject(DrawingContext& context, ScreenObject object, const Rect& rect);
@@ -98,7 +103,7 @@ private:
   void ExcludeObject(DeviceContext& dc, ScreenObject object, const Rect& rect);
   void DrawBackgroundBitmap(DeviceContext& dc);
   bool IsSelected(ScreenObject object);
-  Rect ObjectRect(ScreenObject object) { return ObjectRectOf(m_geometry, m_chartgeometry, object); }
+  Rect ObjectRect(ScreenObject object) { return m_geometry.ObjectRect(object.kind, object.index); }
 
   const CKorvixDoc& m_doc;
   ViewState& m_view;

@@ -4,35 +4,6 @@
 
 namespace korvix {
 
-Rect ObjectRectOf(ObjectGeometry& geometry, ChartRecorderGeometry& chartgeometry, ScreenObject object) {
-  const int i = object.index;
-  switch (object.kind) {
-    case ScreenObjectKind::TextBox: return geometry.ObjectRectTextBox(i);
-    case ScreenObjectKind::ImageBox: return geometry.ObjectRectImageBox(i);
-    case ScreenObjectKind::DataWindow: return geometry.ObjectRectDataWindow(i);
-    case ScreenObjectKind::TextWindow: return geometry.ObjectRectTextWindow(i);
-    case ScreenObjectKind::InputWindow: return geometry.ObjectRectInputWindow(i);
-    case ScreenObjectKind::LevelGauge: return geometry.ObjectRectLevelGauge(i);
-    case ScreenObjectKind::DialGauge: return geometry.ObjectRectDialGauge(i);
-    case ScreenObjectKind::MeterGauge: return geometry.ObjectRectMeterGauge(i);
-    case ScreenObjectKind::VerticalGauge: return geometry.ObjectRectVerticalGauge(i);
-    case ScreenObjectKind::HorizontalGauge: return geometry.ObjectRectHorizontalGauge(i);
-    case ScreenObjectKind::DualHandGauge: return geometry.ObjectRectDualHandGauge(i);
-    case ScreenObjectKind::WindVane: return geometry.ObjectRectWindVane(i);
-    case ScreenObjectKind::PivotTracker: return geometry.ObjectRectPivotTracker(i);
-    case ScreenObjectKind::SignalLamp: return geometry.ObjectRectSignalLamp(i);
-    case ScreenObjectKind::EventCounter: return geometry.ObjectRectEventCounter(i);
-    case ScreenObjectKind::EventTimer: return geometry.ObjectRectEventTimer(i);
-    case ScreenObjectKind::PushButton: return geometry.ObjectRectPushButton(i);
-    case ScreenObjectKind::ButtonArray: return geometry.ObjectRectButtonArray(i);
-    case ScreenObjectKind::RockerSwitch: return geometry.ObjectRectRockerSwitch(i);
-    case ScreenObjectKind::SliderControl: return geometry.ObjectRectSliderControl(i);
-    case ScreenObjectKind::PIController: return geometry.ObjectRectPIController(i);
-    case ScreenObjectKind::ChartRecorder: return chartgeometry.ObjectRectChartRecorder(i);
-  }
-  return {};
-}
-
 const PageRecord* CurrentPage(const CKorvixDoc& doc) {
   if (doc.m_curpage < 1 || doc.m_curpage > doc.m_pages.Count()) return nullptr;
   return &doc.m_pages[doc.m_curpage];

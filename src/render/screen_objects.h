@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "document/kind_traits.h"
-#include "render/chart_recorder_geometry.h"
-#include "render/object_geometry.h"
 #include "render/rect.h"
 
 namespace korvix {
@@ -15,19 +13,9 @@ struct ScreenObject {
   friend bool operator==(const ScreenObject&, const ScreenObject&) = default;
 };
 
-// The whole-object rectangle of one object, refreshing its cached
-// screenrect.
-Rect ObjectRectOf(ObjectGeometry& geometry, ChartRecorderGeometry& chartgeometry, ScreenObject object);
-
-// Kinds that are cut out of the clip region by their ellipse.
-constexpr bool IsRoundKind(ScreenObjectKind kind) {
-  return kind == ScreenObjectKind::DialGauge || kind == ScreenObjectKind::DualHandGauge ||
-         kind == ScreenObjectKind::WindVane;
-}
-
 // The round kinds and the Pivot Tracker are sized only by their sides.
 constexpr bool ShowsAllHandles(ScreenObjectKind kind) {
-  return !IsRoundKind(kind) && kind != ScreenObjectKind::PivotTracker;
+  return !HasRoundFace(kind) && kind != ScreenObjectKind::PivotTracker;
 }
 
 // The objects of the current page from front to back: highest stacking

@@ -42,7 +42,7 @@ void DrawJustified(DeviceContext& dc, const std::string& text, const Rect& box) 
 void DrawTextBox(DrawingContext& context, int index) {
   DeviceContext& dc = context.dc;
   const TextBoxRecord& r = context.doc.m_textboxes[index];
-  const Rect rect = context.geometry.ObjectRectTextBox(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::TextBox, index);
   {
     // Without a border width the frame takes the fill colour, so no line shows.
     const Colour frame = static_cast<Colour>(r.borderwidth != 0 ? r.bordercolor : r.bgcolor);

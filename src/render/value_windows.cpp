@@ -106,17 +106,21 @@ ValueWindowBoxes LayoutValueWindow(const ViewState& view, const Rect& object, in
 
 Rect ValueAreaDataWindow(const CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index) {
   const DataWindowRecord& r = doc.m_datawindows[index];
-  return LayoutValueWindow(view, geometry.ObjectRectDataWindow(index), r.sizecode, r.prefixwidth, r.widthfactor).value;
+  return LayoutValueWindow(view, geometry.ObjectRect(ScreenObjectKind::DataWindow, index), r.sizecode, r.prefixwidth,
+                           r.widthfactor)
+      .value;
 }
 
 Rect ValueAreaTextWindow(const CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index) {
   const TextWindowRecord& r = doc.m_textwindows[index];
-  return LayoutValueWindow(view, geometry.ObjectRectTextWindow(index), r.sizecode, r.prefixwidth, r.widthfactor).value;
+  return LayoutValueWindow(view, geometry.ObjectRect(ScreenObjectKind::TextWindow, index), r.sizecode, r.prefixwidth,
+                           r.widthfactor)
+      .value;
 }
 
 void DrawDataWindow(DrawingContext& context, int index) {
   const DataWindowRecord& r = context.doc.m_datawindows[index];
-  const Rect object = context.geometry.ObjectRectDataWindow(index);
+  const Rect object = context.geometry.ObjectRect(ScreenObjectKind::DataWindow, index);
   DrawDataOrTextWindow(context, r, object,
                        {static_cast<Colour>(r.runcolor2), static_cast<Colour>(r.runcolor1), r.valuetext,
                         TextFormat::Right, kValueTenths});
@@ -124,7 +128,7 @@ void DrawDataWindow(DrawingContext& context, int index) {
 
 void DrawTextWindow(DrawingContext& context, int index) {
   const TextWindowRecord& r = context.doc.m_textwindows[index];
-  const Rect object = context.geometry.ObjectRectTextWindow(index);
+  const Rect object = context.geometry.ObjectRect(ScreenObjectKind::TextWindow, index);
   DrawDataOrTextWindow(context, r, object,
                        {static_cast<Colour>(r.curbgcolor), static_cast<Colour>(r.curtextcolor), r.valuetext,
                         TextFormat::Centre, kTextWindowValueTenths});
@@ -132,7 +136,7 @@ void DrawTextWindow(DrawingContext& context, int index) {
 
 void DrawInputWindow(DrawingContext& context, int index, const InputWindowRunState& state) {
   const InputWindowRecord& r = context.doc.m_inputwindows[index];
-  const Rect object = context.geometry.ObjectRectInputWindow(index);
+  const Rect object = context.geometry.ObjectRect(ScreenObjectKind::InputWindow, index);
   const ValueWindowBoxes boxes = LayoutValueWindow(context.view, object, r.sizecode, r.titlewidth, r.widthfactor);
   const ValueLook look =
       state.editing != 0

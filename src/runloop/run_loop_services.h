@@ -51,8 +51,9 @@ public:
   virtual void SetButtonArrayAction(const std::string& label, const std::string& value) = 0;
 };
 
-// Until the executors are in place a project runs without Scripts, Button
-// Arrays and held controls: every call does nothing.
+// A Run-Loop made without the run mode (tests of the Run-Loop alone, windows
+// made without it) runs no Scripts, Button Arrays or held controls: every
+// call does nothing.
 class NoScriptServices final : public ScriptServices {
 public:
   void RunScriptByName(const std::string&) override {}

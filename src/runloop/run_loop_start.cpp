@@ -1,3 +1,4 @@
+#include <array>
 #include <ctime>
 
 #include "platform/configuration_keys.h"
@@ -21,6 +22,22 @@ uint32_t ProfileMs(Profile& profile, const char* key, int fallback) {
 }
 
 bool IsSpecial(const std::string& text) { return text == kErrorText || text == kOverflowText; }
+
+// What a run starts each kind with: SetStartValues and StartChartRecorders
+// set the first; the Scripts' StartControls the second; the last keep what
+// they showed.
+constexpr std::array kKindsStartedHere = {
+    ScreenObjectKind::InputWindow,   ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,
+    ScreenObjectKind::MeterGauge,    ScreenObjectKind::VerticalGauge, ScreenObjectKind::HorizontalGauge,
+    ScreenObjectKind::DualHandGauge, ScreenObjectKind::PIController,  ScreenObjectKind::SignalLamp,
+    ScreenObjectKind::EventCounter,  ScreenObjectKind::ButtonArray,   ScreenObjectKind::ChartRecorder};
+constexpr std::array kKindsStartedByControls = {ScreenObjectKind::RockerSwitch, ScreenObjectKind::SliderControl};
+constexpr std::array kKindsKeepingTheirValue = {ScreenObjectKind::TextBox,    ScreenObjectKind::ImageBox,
+                                                ScreenObjectKind::DataWindow, ScreenObjectKind::TextWindow,
+                                                ScreenObjectKind::WindVane,   ScreenObjectKind::PivotTracker,
+                                                ScreenObjectKind::EventTimer, ScreenObjectKind::PushButton};
+static_assert(NamesEveryKindOnce(kKindsStartedHere, kKindsStartedByControls, kKindsKeepingTheirValue),
+              "the start of a run says what every kind starts with");
 
 }  // namespace
 

@@ -19,16 +19,8 @@ constexpr std::array kPollingOrder = {
     ScreenObjectKind::DataWindow, ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,
     ScreenObjectKind::MeterGauge, ScreenObjectKind::VerticalGauge, ScreenObjectKind::HorizontalGauge,
     ScreenObjectKind::WindVane,   ScreenObjectKind::DualHandGauge, ScreenObjectKind::PIController};
-static_assert(
-    [] {
-      int polled = 0;
-      ForEachKind([&](auto tag) { polled += KindTraits<decltype(tag)::value>::kPolled ? 1 : 0; });
-      for (ScreenObjectKind kind : kPollingOrder) {
-        if (!IsPolledKind(kind)) return false;
-      }
-      return polled == static_cast<int>(kPollingOrder.size());
-    }(),
-    "the polling order holds every polled kind once");
+static_assert(NamesKindsWhere([](auto tag) { return KindTraits<decltype(tag)::value>::kPolled; }, kPollingOrder),
+              "the polling order holds every polled kind once");
 
 LogFileAccess& LogFilesOf(RuntimeServices& services, std::unique_ptr<LogFileAccess>& own) {
   if (services.logfiles) return *services.logfiles;

@@ -48,8 +48,8 @@ inline ScriptServicesMaker ExistingScripts(ScriptServices& scripts) {
   return [&scripts](ViewRuntime&) -> ScriptServices& { return scripts; };
 }
 
-// What the view hands its run-time core: the program's own services and the
-// parts that later work fills in.
+// What the view hands its run-time core: the program's own services, and the
+// parts a test or a tool may give in place of the real ones.
 struct RuntimeServices {
   Profile& profile;
   MessageSink& sink;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "recording/chart_cursors.h"
 #include "recording/time_stamps.h"
 #include "render/chart/chart_steps.h"
 #include "render/chart/chart_texts.h"

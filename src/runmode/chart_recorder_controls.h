@@ -21,7 +21,7 @@ class ChartRecorderControls {
 public:
   ChartRecorderControls(CKorvixDoc& doc, const ViewState& view, ObjectRunStates& states, RunServices& services,
                         MillisecondClock& clock)
-      : m_doc(doc), m_states(states), m_geometry(doc, view, states), m_services(services), m_clock(clock) {}
+      : m_doc(doc), m_states(states), m_geometry(doc, view), m_services(services), m_clock(clock) {}
 
   // Client-area pixels; true when a recorder's button took the press.
   bool OnLeftButtonDown(Point point);

@@ -129,7 +129,8 @@ void RunControls::ContinueControlAction(const ActionHolder& holder, ControlRun& 
 bool RunControls::PressPushButton(Point point) {
   for (int i = 0; i < m_doc.m_pushbuttons.Count(); ++i) {
     PushButtonRecord& button = m_doc.m_pushbuttons[i];
-    if (button.page != m_doc.m_curpage || !Inside(m_geometry.ObjectRectPushButton(i), point)) continue;
+    if (button.page != m_doc.m_curpage || !Inside(m_geometry.ObjectRect(ScreenObjectKind::PushButton, i), point))
+      continue;
     m_held = Held::PushButton;
     m_heldindex = i;
     m_services.InvalidateControl(ScreenObjectKind::PushButton, i);
@@ -149,7 +150,7 @@ bool RunControls::PressButtonArray(Point point) {
   for (int i = 0; i < m_doc.m_buttonarrays.Count(); ++i) {
     ButtonArrayRecord& array = m_doc.m_buttonarrays[i];
     if (array.page != m_doc.m_curpage) continue;
-    const Rect rect = m_geometry.ObjectRectButtonArray(i);
+    const Rect rect = m_geometry.ObjectRect(ScreenObjectKind::ButtonArray, i);
     if (!Inside(rect, point)) continue;
     for (int k = 0; k < array.buttons.Count(); ++k) {
       if (Inside(ButtonArraySubButtonRect(rect, array.buttons.Count(), k), point)) {
@@ -206,7 +207,7 @@ bool RunControls::PressSlider(Point point) {
     const SliderControlRecord& slider = m_doc.m_slidercontrols[i];
     if (slider.page != m_doc.m_curpage) continue;
     const bool onknob = Inside(ObjectRectSliderKnob(m_doc, m_view, i), point);
-    if (!onknob && !Inside(m_geometry.ObjectRectSliderControl(i), point)) continue;
+    if (!onknob && !Inside(m_geometry.ObjectRect(ScreenObjectKind::SliderControl, i), point)) continue;
     m_held = Held::Slider;
     m_heldindex = i;
     // A click beside the knob moves it there at once.
@@ -289,7 +290,7 @@ bool RunControls::PressPIController(Point point) {
   for (int i = 0; i < m_doc.m_picontrollers.Count(); ++i) {
     const PIControllerRecord& pi = m_doc.m_picontrollers[i];
     if (pi.page != m_doc.m_curpage) continue;
-    const Rect rect = m_geometry.ObjectRectPIController(i);
+    const Rect rect = m_geometry.ObjectRect(ScreenObjectKind::PIController, i);
     if (!Inside(rect, point)) continue;
     const PIControllerLayout layout = PIControllerPanel(rect, m_view, pi.sizecode);
     for (size_t b = 0; b < layout.buttons.size(); ++b) {
@@ -311,7 +312,7 @@ bool RunControls::PressInputWindow(Point point, const Rect& clientrect) {
     const InputWindowRecord& window = m_doc.m_inputwindows[i];
     if (window.page != m_doc.m_curpage) continue;
     if (!Inside(m_geometry.ObjectRectInputWindowEditButton(i), point)) {
-      if (Inside(m_geometry.ObjectRectInputWindow(i), point)) return true;
+      if (Inside(m_geometry.ObjectRect(ScreenObjectKind::InputWindow, i), point)) return true;
       continue;
     }
     InputWindowRunState& state = m_inputs[i];

@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 
 #include "expressions/label_refs.h"
@@ -53,6 +54,20 @@ public:
 private:
   int& m_depth;
 };
+
+// The kinds StoreByLabel gives a delivered value, and those that take it
+// otherwise: a Signal Lamp through the "Conditional" triggers, a Button Array
+// as the sub button it selects.
+constexpr std::array kStoredKinds = {
+    ScreenObjectKind::DataWindow,    ScreenObjectKind::TextWindow,      ScreenObjectKind::InputWindow,
+    ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,       ScreenObjectKind::MeterGauge,
+    ScreenObjectKind::VerticalGauge, ScreenObjectKind::HorizontalGauge, ScreenObjectKind::DualHandGauge,
+    ScreenObjectKind::WindVane,      ScreenObjectKind::PivotTracker,    ScreenObjectKind::EventCounter,
+    ScreenObjectKind::EventTimer,    ScreenObjectKind::PIController};
+constexpr std::array kKindsTakingOtherwise = {ScreenObjectKind::SignalLamp, ScreenObjectKind::ButtonArray};
+static_assert(NamesKindsWhere([](auto tag) { return !KindTraits<decltype(tag)::value>::kValueLabels.empty(); },
+                              kStoredKinds, kKindsTakingOtherwise),
+              "every kind with a value label takes a delivered value");
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "values/label_values.h"
 
+#include <array>
+
 #include "expressions/label_refs.h"
 #include "texts/label_texts.h"
 #include "texts/number_texts.h"
@@ -8,6 +10,18 @@ namespace korvix {
 namespace {
 
 constexpr auto& kPivotLabels = KindTraits<ScreenObjectKind::PivotTracker>::kValueLabels;
+
+// The kinds FindObjectValue reads a value from, in the order it looks.
+constexpr std::array kReadKinds = {
+    ScreenObjectKind::DataWindow,    ScreenObjectKind::TextWindow,      ScreenObjectKind::InputWindow,
+    ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,       ScreenObjectKind::MeterGauge,
+    ScreenObjectKind::VerticalGauge, ScreenObjectKind::HorizontalGauge, ScreenObjectKind::DualHandGauge,
+    ScreenObjectKind::WindVane,      ScreenObjectKind::PivotTracker,    ScreenObjectKind::SignalLamp,
+    ScreenObjectKind::EventCounter,  ScreenObjectKind::EventTimer,      ScreenObjectKind::ButtonArray,
+    ScreenObjectKind::PIController};
+static_assert(NamesKindsWhere([](auto tag) { return !KindTraits<decltype(tag)::value>::kValueLabels.empty(); },
+                              kReadKinds),
+              "every kind with a value label can be read");
 
 constexpr const char* kIllegalOperationCaption = "Illegal Operation";
 constexpr const char* kUnknownLabelStart = "An attempt to use Object ID Label \r";

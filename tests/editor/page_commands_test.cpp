@@ -115,7 +115,7 @@ TEST_F(PageCommandsTest, BackgroundColourAndBitmap) {
 // A loaded project may name a page that it does not hold.
 TEST_F(PageCommandsTest, ACurrentPageOutsideTheProjectIsBroughtBack) {
   doc.m_curpage = 7;
-  editor.OnPlaceTextBox();
+  editor.Place(ScreenObjectKind::TextBox);
   EXPECT_EQ(doc.m_curpage, 1);
   EXPECT_EQ(doc.m_textboxes[0].page, 1);
 }

@@ -6,9 +6,9 @@ namespace {
 using PlaceTest = EditorTest;
 
 TEST_F(PlaceTest, SameKindInTheSamePlaceStepsAsideByTen) {
-  editor.OnPlaceTextBox();
-  editor.OnPlaceTextBox();
-  editor.OnPlaceTextBox();
+  editor.Place(ScreenObjectKind::TextBox);
+  editor.Place(ScreenObjectKind::TextBox);
+  editor.Place(ScreenObjectKind::TextBox);
   ASSERT_EQ(doc.m_textboxes.Count(), 3);
   EXPECT_EQ(doc.m_textboxes[0].x, 100);
   EXPECT_EQ(doc.m_textboxes[0].y, 80);
@@ -19,11 +19,11 @@ TEST_F(PlaceTest, SameKindInTheSamePlaceStepsAsideByTen) {
 }
 
 TEST_F(PlaceTest, AnObjectOfTheKindOnAnotherPagePushesTooButOtherKindsDoNot) {
-  editor.OnPlaceTextBox();
-  editor.OnPlaceDataWindow();
+  editor.Place(ScreenObjectKind::TextBox);
+  editor.Place(ScreenObjectKind::DataWindow);
   AddPage();
-  editor.OnPlaceTextBox();
-  editor.OnPlacePushButton();
+  editor.Place(ScreenObjectKind::TextBox);
+  editor.Place(ScreenObjectKind::PushButton);
   EXPECT_EQ(doc.m_textboxes[1].page, 2);
   EXPECT_EQ(doc.m_textboxes[1].x, 110);
   EXPECT_EQ(doc.m_textboxes[1].y, 90);
@@ -35,8 +35,8 @@ TEST_F(PlaceTest, LandsRelativeToTheScrolledAndZoomedPage) {
   view.SetFontFactor(2);
   view.m_scrollx = 300;
   view.m_scrolly = 200;
-  editor.OnPlaceDialGauge();
-  editor.OnPlaceChartRecorder();
+  editor.Place(ScreenObjectKind::DialGauge);
+  editor.Place(ScreenObjectKind::ChartRecorder);
   EXPECT_EQ(doc.m_dialgauges[0].x, 250);
   EXPECT_EQ(doc.m_dialgauges[0].y, 180);
   EXPECT_EQ(doc.m_chartrecorders[0].x, 200);
@@ -45,9 +45,9 @@ TEST_F(PlaceTest, LandsRelativeToTheScrolledAndZoomedPage) {
 
 // The newest object is the front-most layer of its page.
 TEST_F(PlaceTest, TakesThePagesObjectCountAsItsStackingNumber) {
-  editor.OnPlaceTextBox();
-  editor.OnPlaceDialGauge();
-  editor.OnPlaceChartRecorder();
+  editor.Place(ScreenObjectKind::TextBox);
+  editor.Place(ScreenObjectKind::DialGauge);
+  editor.Place(ScreenObjectKind::ChartRecorder);
   EXPECT_EQ(doc.m_textboxes[0].stacknum, 0);
   EXPECT_EQ(doc.m_dialgauges[0].stacknum, 1);
   EXPECT_EQ(doc.m_chartrecorders[0].stacknum, 2);
@@ -61,7 +61,7 @@ TEST_F(PlaceTest, LeavesNothingSelectedMarksModifiedAndInvalidatesWithoutErasing
   const ScreenObject first = PlaceOne(ScreenObjectKind::SignalLamp);
   editor.SelectOnly(first);
   window.invalidated.clear();
-  editor.OnPlaceSignalLamp();
+  editor.Place(ScreenObjectKind::SignalLamp);
   EXPECT_EQ(page.m_numselected, 0);
   EXPECT_EQ(page.m_runstates.At(ScreenObjectKind::SignalLamp, 0).selected, 0);
   EXPECT_TRUE(doc.IsModified());
@@ -71,11 +71,11 @@ TEST_F(PlaceTest, LeavesNothingSelectedMarksModifiedAndInvalidatesWithoutErasing
 }
 
 TEST_F(PlaceTest, LabelledKindsGetTheirPrefixAndTheChartItsPlotFile) {
-  editor.OnPlaceLevelGauge();
-  editor.OnPlaceLevelGauge();
-  editor.OnPlaceChartRecorder();
-  editor.OnPlacePIController();
-  editor.OnPlaceTextBox();
+  editor.Place(ScreenObjectKind::LevelGauge);
+  editor.Place(ScreenObjectKind::LevelGauge);
+  editor.Place(ScreenObjectKind::ChartRecorder);
+  editor.Place(ScreenObjectKind::PIController);
+  editor.Place(ScreenObjectKind::TextBox);
   EXPECT_EQ(doc.m_levelgauges[0].idlabel, "Level1");
   EXPECT_EQ(doc.m_levelgauges[1].idlabel, "Level2");
   EXPECT_EQ(doc.m_chartrecorders[0].idlabel, "ChartRec1");
@@ -87,15 +87,15 @@ TEST_F(PlaceTest, AVariableNamedLikeTheFirstLabelMovesItOn) {
   VariableRecord variable;
   variable.idlabel = "Level1";
   doc.m_variables.Add(variable);
-  editor.OnPlaceLevelGauge();
+  editor.Place(ScreenObjectKind::LevelGauge);
   EXPECT_EQ(doc.m_levelgauges[0].idlabel, "Level2");
 }
 
 TEST_F(PlaceTest, PageAndZoomDependentDefaults) {
   doc.m_pages[1].bgcolor = Rgb(1, 2, 3);
   view.SetFontFactor(3);
-  editor.OnPlaceTextBox();
-  editor.OnPlaceImageBox();
+  editor.Place(ScreenObjectKind::TextBox);
+  editor.Place(ScreenObjectKind::ImageBox);
   EXPECT_EQ(doc.m_textboxes[0].bgcolor, Rgb(1, 2, 3));
   EXPECT_EQ(doc.m_imageboxes[0].width, 240);
   EXPECT_EQ(doc.m_imageboxes[0].height, 300);
@@ -109,7 +109,7 @@ TEST_F(PlaceTest, ANewObjectStartsFromAFreshRecord) {
   doc.m_datawindows.Spare(0).prefix = "STALE";
   editor.SelectOnly(first);
   editor.OnEditDelete();
-  editor.OnPlaceDataWindow();
+  editor.Place(ScreenObjectKind::DataWindow);
   const DataWindowRecord fresh;
   EXPECT_EQ(doc.m_datawindows[0].prefix, fresh.prefix);
   EXPECT_EQ(doc.m_datawindows[0].pollcommand, "");
@@ -155,9 +155,9 @@ TEST_F(PlaceTest, AtTheLimitOnlyTheMessage) {
 TEST_F(PlaceTest, AShownPopupClosesBeforeTheLimitMessage) {
   int closed = 0;
   messages.SetPopupCloser([&] { ++closed; });
-  for (int i = 0; i < kMaxChartRecorders; ++i) editor.OnPlaceChartRecorder();
+  for (int i = 0; i < kMaxChartRecorders; ++i) editor.Place(ScreenObjectKind::ChartRecorder);
   EXPECT_EQ(closed, 0);
-  editor.OnPlaceChartRecorder();
+  editor.Place(ScreenObjectKind::ChartRecorder);
   EXPECT_EQ(closed, 1);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/chart_recorder_geometry.h"
+#include "render/object_geometry.h"
 
 namespace korvix {
 namespace {
@@ -22,7 +23,8 @@ protected:
   CKorvixDoc m_doc;
   ViewState m_view;
   ObjectRunStates m_states;
-  ChartRecorderGeometry m_geometry{m_doc, m_view, m_states};
+  ObjectGeometry m_objects{m_doc, m_view, m_states};
+  ChartRecorderGeometry m_geometry{m_doc, m_view};
   int m_index = 0;
 };
 
@@ -37,7 +39,7 @@ TEST_F(ChartRecorderGeometryTest, ObjectAndTraceAreaAtEachFontSize) {
        {Case{1, {10, 20, 335, 225}, {19, 32, 257, 194}}, Case{2, {20, 40, 670, 450}, {39, 66, 517, 394}},
         Case{3, {30, 60, 1005, 675}, {57, 98, 777, 594}}}) {
     m_view.SetFontFactor(c.factor);
-    EXPECT_EQ(m_geometry.ObjectRectChartRecorder(m_index), c.object) << c.factor;
+    EXPECT_EQ(m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index), c.object) << c.factor;
     EXPECT_EQ(m_states.At(ScreenObjectKind::ChartRecorder, m_index).screenrect, c.object) << c.factor;
     const Rect plot = m_geometry.ChartPlotRect(m_index);
     EXPECT_EQ(plot, c.plot) << c.factor;
@@ -80,7 +82,7 @@ TEST_F(ChartRecorderGeometryTest, EveryPartAtFontSizeOne) {
 TEST_F(ChartRecorderGeometryTest, PartsStayInsideTheObjectAndTheStripSquaresTouchAtEveryFontSize) {
   for (int factor = 1; factor <= 3; ++factor) {
     m_view.SetFontFactor(factor);
-    const Rect object = m_geometry.ObjectRectChartRecorder(m_index);
+    const Rect object = m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index);
     const Rect plot = m_geometry.ChartPlotRect(m_index);
     const Rect back = m_geometry.ChartStepBackButtonRect(m_index);
     EXPECT_EQ(m_geometry.ChartToStartButtonRect(m_index).right, back.left) << factor;
@@ -108,7 +110,7 @@ TEST_F(ChartRecorderGeometryTest, ExtentsSnapToTheGridWithAnExactHalfGoingDown) 
   };
   for (const Case& c : {Case{105.5 / 18, 100}, Case{106.5 / 18, 110}, Case{5.0, 90}}) {
     Recorder().widthfactor = c.widthfactor;
-    EXPECT_EQ(Width(m_geometry.ObjectRectChartRecorder(m_index)), c.width) << c.widthfactor;
+    EXPECT_EQ(Width(m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index)), c.width) << c.widthfactor;
   }
 }
 
@@ -116,13 +118,13 @@ TEST_F(ChartRecorderGeometryTest, ScrollMovesTheObjectAndADragLeavesTheCachedRec
   Recorder().x = -4;
   m_view.m_scrollx = 7;
   m_view.m_scrolly = 3;
-  const Rect moved = m_geometry.ObjectRectChartRecorder(m_index);
+  const Rect moved = m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index);
   EXPECT_EQ(Recorder().x, -4);
   EXPECT_EQ(moved, (Rect{-11, 17, 314, 222}));
   EXPECT_EQ(m_geometry.ChartPlotRect(m_index).left, moved.left + 9);
   m_view.m_dragstate = 1;
   m_view.m_scrollx = 0;
-  EXPECT_EQ(m_geometry.ObjectRectChartRecorder(m_index).left, -4);
+  EXPECT_EQ(m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index).left, -4);
   EXPECT_EQ(m_states.At(ScreenObjectKind::ChartRecorder, m_index).screenrect, moved);
 }
 

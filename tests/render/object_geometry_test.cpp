@@ -79,12 +79,12 @@ TEST_F(ObjectGeometryTest, EveryKindAtEveryFontSize) {
   const std::vector<KindCase> cases = {
       {"Text Box",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectTextBox(d.m_textboxes.Add(Sized<TextBoxRecord>(22, 10.5, 1.25)));
+         return g.ObjectRect(ScreenObjectKind::TextBox, d.m_textboxes.Add(Sized<TextBoxRecord>(22, 10.5, 1.25)));
        },
        {{{10, 20, 145, 65}, {20, 40, 290, 130}, {30, 60, 435, 195}}}},
       {"Text Box at its minimum",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectTextBox(d.m_textboxes.Add(Sized<TextBoxRecord>(16, 0.5, 0.25)));
+         return g.ObjectRect(ScreenObjectKind::TextBox, d.m_textboxes.Add(Sized<TextBoxRecord>(16, 0.5, 0.25)));
        },
        {{{10, 20, 30, 40}, {20, 40, 40, 60}, {30, 60, 50, 80}}}},
       {"Image Box, which does not zoom",
@@ -94,119 +94,132 @@ TEST_F(ObjectGeometryTest, EveryKindAtEveryFontSize) {
          r.y = 20;
          r.width = 83;
          r.height = 61;
-         return g.ObjectRectImageBox(d.m_imageboxes.Add(r));
+         return g.ObjectRect(ScreenObjectKind::ImageBox, d.m_imageboxes.Add(r));
        },
        {{{10, 20, 93, 81}, {20, 40, 103, 101}, {30, 60, 113, 121}}}},
       {"Data Window",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectDataWindow(d.m_datawindows.Add(ThreePart<DataWindowRecord>(22, 5, 8.25, 4, 1.25)));
+         return g.ObjectRect(ScreenObjectKind::DataWindow,
+                             d.m_datawindows.Add(ThreePart<DataWindowRecord>(22, 5, 8.25, 4, 1.25)));
        },
        {{{10, 20, 230, 65}, {20, 40, 460, 130}, {30, 60, 690, 195}}}},
       {"Text Window",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectTextWindow(d.m_textwindows.Add(ThreePart<TextWindowRecord>(36, 3, 6.5, 2, 1.5)));
+         return g.ObjectRect(ScreenObjectKind::TextWindow,
+                             d.m_textwindows.Add(ThreePart<TextWindowRecord>(36, 3, 6.5, 2, 1.5)));
        },
        {{{10, 20, 250, 105}, {20, 40, 500, 210}, {30, 60, 750, 315}}}},
       {"Input Window",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectInputWindow(d.m_inputwindows.Add(ThreePart<InputWindowRecord>(22, 5, 8.25, 4, 1.25)));
+         return g.ObjectRect(ScreenObjectKind::InputWindow,
+                             d.m_inputwindows.Add(ThreePart<InputWindowRecord>(22, 5, 8.25, 4, 1.25)));
        },
        {{{10, 20, 230, 65}, {20, 40, 460, 130}, {30, 60, 690, 195}}}},
       {"Level Gauge",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectLevelGauge(d.m_levelgauges.Add(Sized<LevelGaugeRecord>(22, 4.0, 5.5)));
+         return g.ObjectRect(ScreenObjectKind::LevelGauge, d.m_levelgauges.Add(Sized<LevelGaugeRecord>(22, 4.0, 5.5)));
        },
        {{{10, 20, 60, 210}, {20, 40, 120, 420}, {30, 60, 180, 630}}}},
       {"Level Gauge snapped to nothing",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectLevelGauge(d.m_levelgauges.Add(Sized<LevelGaugeRecord>(16, 0.125, 0.0625)));
+         return g.ObjectRect(ScreenObjectKind::LevelGauge,
+                             d.m_levelgauges.Add(Sized<LevelGaugeRecord>(16, 0.125, 0.0625)));
        },
        {{{10, 20, 10, 20}, {20, 40, 20, 40}, {30, 60, 30, 60}}}},
       {"Dial Gauge, square on equal factors",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectDialGauge(d.m_dialgauges.Add(Sized<DialGaugeRecord>(22, 5.5, 5.5)));
+         return g.ObjectRect(ScreenObjectKind::DialGauge, d.m_dialgauges.Add(Sized<DialGaugeRecord>(22, 5.5, 5.5)));
        },
        {{{10, 20, 200, 210}, {20, 40, 400, 420}, {30, 60, 600, 630}}}},
       {"Meter Gauge",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectMeterGauge(d.m_metergauges.Add(Sized<MeterGaugeRecord>(22, 5.5, 2.75)));
+         return g.ObjectRect(ScreenObjectKind::MeterGauge, d.m_metergauges.Add(Sized<MeterGaugeRecord>(22, 5.5, 2.75)));
        },
        {{{10, 20, 200, 115}, {20, 40, 400, 230}, {30, 60, 600, 345}}}},
       {"Vertical Gauge",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectVerticalGauge(d.m_vertgauges.Add(Sized<VerticalGaugeRecord>(22, 4.0, 5.5)));
+         return g.ObjectRect(ScreenObjectKind::VerticalGauge,
+                             d.m_vertgauges.Add(Sized<VerticalGaugeRecord>(22, 4.0, 5.5)));
        },
        {{{10, 20, 60, 210}, {20, 40, 120, 420}, {30, 60, 180, 630}}}},
       {"Horizontal Gauge",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectHorizontalGauge(d.m_horzgauges.Add(Sized<HorizontalGaugeRecord>(22, 5.5, 1.75)));
+         return g.ObjectRect(ScreenObjectKind::HorizontalGauge,
+                             d.m_horzgauges.Add(Sized<HorizontalGaugeRecord>(22, 5.5, 1.75)));
        },
        {{{10, 20, 200, 80}, {20, 40, 400, 160}, {30, 60, 600, 240}}}},
       {"Dual Hand Gauge",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectDualHandGauge(d.m_dualhandgauges.Add(Sized<DualHandGaugeRecord>(22, 5.0, 5.0)));
+         return g.ObjectRect(ScreenObjectKind::DualHandGauge,
+                             d.m_dualhandgauges.Add(Sized<DualHandGaugeRecord>(22, 5.0, 5.0)));
        },
        {{{10, 20, 185, 195}, {20, 40, 370, 390}, {30, 60, 555, 585}}}},
       {"Wind Vane with size code 28",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectWindVane(d.m_windvanes.Add(Sized<WindVaneRecord>(28, 4.5, 4.5)));
+         return g.ObjectRect(ScreenObjectKind::WindVane, d.m_windvanes.Add(Sized<WindVaneRecord>(28, 4.5, 4.5)));
        },
        {{{10, 20, 210, 220}, {20, 40, 420, 440}, {30, 60, 630, 660}}}},
       {"Pivot Tracker",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectPivotTracker(d.m_pivottrackers.Add(Sized<PivotTrackerRecord>(48, 5.5, 5.5)));
+         return g.ObjectRect(ScreenObjectKind::PivotTracker,
+                             d.m_pivottrackers.Add(Sized<PivotTrackerRecord>(48, 5.5, 5.5)));
        },
        {{{10, 20, 435, 445}, {20, 40, 870, 890}, {30, 60, 1305, 1335}}}},
       {"Signal Lamp",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectSignalLamp(d.m_signallamps.Add(Sized<SignalLampRecord>(22, 4.0, 1.0)));
+         return g.ObjectRect(ScreenObjectKind::SignalLamp, d.m_signallamps.Add(Sized<SignalLampRecord>(22, 4.0, 1.0)));
        },
        {{{10, 20, 60, 55}, {20, 40, 120, 110}, {30, 60, 180, 165}}}},
       {"Signal Lamp at its minimum",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectSignalLamp(d.m_signallamps.Add(Sized<SignalLampRecord>(16, 0.5, 0.25)));
+         return g.ObjectRect(ScreenObjectKind::SignalLamp, d.m_signallamps.Add(Sized<SignalLampRecord>(16, 0.5, 0.25)));
        },
        {{{10, 20, 30, 40}, {20, 40, 40, 60}, {30, 60, 50, 80}}}},
       {"Event Counter",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectEventCounter(d.m_eventcounters.Add(ThreePart<EventCounterRecord>(22, 5, 8.25, 3, 1.25)));
+         return g.ObjectRect(ScreenObjectKind::EventCounter,
+                             d.m_eventcounters.Add(ThreePart<EventCounterRecord>(22, 5, 8.25, 3, 1.25)));
        },
        {{{10, 20, 220, 65}, {20, 40, 440, 130}, {30, 60, 660, 195}}}},
       {"Event Timer",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectEventTimer(d.m_eventtimers.Add(ThreePart<EventTimerRecord>(22, 5, 10.5, 3, 1.25)));
+         return g.ObjectRect(ScreenObjectKind::EventTimer,
+                             d.m_eventtimers.Add(ThreePart<EventTimerRecord>(22, 5, 10.5, 3, 1.25)));
        },
        {{{10, 20, 250, 65}, {20, 40, 500, 130}, {30, 60, 750, 195}}}},
       {"Push Button",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectPushButton(d.m_pushbuttons.Add(Sized<PushButtonRecord>(22, 5.75, 1.0)));
+         return g.ObjectRect(ScreenObjectKind::PushButton, d.m_pushbuttons.Add(Sized<PushButtonRecord>(22, 5.75, 1.0)));
        },
        {{{10, 20, 85, 55}, {20, 40, 170, 110}, {30, 60, 255, 165}}}},
       {"Push Button at its minimum",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectPushButton(d.m_pushbuttons.Add(Sized<PushButtonRecord>(16, 0.5, 0.25)));
+         return g.ObjectRect(ScreenObjectKind::PushButton, d.m_pushbuttons.Add(Sized<PushButtonRecord>(16, 0.5, 0.25)));
        },
        {{{10, 20, 30, 40}, {20, 40, 40, 60}, {30, 60, 50, 80}}}},
       {"Button Array of three",
        [](CKorvixDoc& d, ObjectGeometry& g) {
          ButtonArrayRecord r = Sized<ButtonArrayRecord>(22, 4.25, 1.25);
          r.buttons.Remove(3);
-         return g.ObjectRectButtonArray(d.m_buttonarrays.Add(r));
+         return g.ObjectRect(ScreenObjectKind::ButtonArray, d.m_buttonarrays.Add(r));
        },
        {{{10, 20, 175, 65}, {20, 40, 350, 130}, {30, 60, 525, 195}}}},
       {"Rocker Switch",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectRockerSwitch(d.m_rockerswitches.Add(Sized<RockerSwitchRecord>(22, 4.0, 2.25)));
+         return g.ObjectRect(ScreenObjectKind::RockerSwitch,
+                             d.m_rockerswitches.Add(Sized<RockerSwitchRecord>(22, 4.0, 2.25)));
        },
        {{{10, 20, 60, 100}, {20, 40, 120, 200}, {30, 60, 180, 300}}}},
       {"Slider Control",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectSliderControl(d.m_slidercontrols.Add(Sized<SliderControlRecord>(22, 4.0, 5.5)));
+         return g.ObjectRect(ScreenObjectKind::SliderControl,
+                             d.m_slidercontrols.Add(Sized<SliderControlRecord>(22, 4.0, 5.5)));
        },
        {{{10, 20, 60, 210}, {20, 40, 120, 420}, {30, 60, 180, 630}}}},
       {"PI-Controller",
        [](CKorvixDoc& d, ObjectGeometry& g) {
-         return g.ObjectRectPIController(d.m_picontrollers.Add(Sized<PIControllerRecord>(22, 14.25, 5.25)));
+         return g.ObjectRect(ScreenObjectKind::PIController,
+                             d.m_picontrollers.Add(Sized<PIControllerRecord>(22, 14.25, 5.25)));
        },
        {{{10, 20, 195, 205}, {20, 40, 390, 410}, {30, 60, 585, 615}}}},
   };
@@ -227,7 +240,7 @@ TEST_F(ObjectGeometryTest, WholeRectanglePlacesTheStoredPositionOffsetByTheScrol
   const int index = m_doc.m_textboxes.Add(r);
   m_view.m_scrollx = 100;
   m_view.m_scrolly = 30;
-  EXPECT_EQ(m_geometry.ObjectRectTextBox(index), (Rect{-105, -37, 30, 8}));
+  EXPECT_EQ(m_geometry.ObjectRect(ScreenObjectKind::TextBox, index), (Rect{-105, -37, 30, 8}));
   EXPECT_EQ(m_doc.m_textboxes[index].x, -5);
   EXPECT_EQ(m_doc.m_textboxes[index].y, -7);
   EXPECT_EQ(m_states.At(ScreenObjectKind::TextBox, index).screenrect, (Rect{-105, -37, 30, 8}));
@@ -238,10 +251,10 @@ TEST_F(ObjectGeometryTest, DuringADragTheCacheKeepsWhatTheDragSet) {
   const Rect dragged{300, 300, 490, 490};
   m_states.Edit(ScreenObjectKind::DialGauge, index).screenrect = dragged;
   m_view.m_dragstate = 1;
-  EXPECT_EQ(m_geometry.ObjectRectDialGauge(index), (Rect{10, 20, 200, 210}));
+  EXPECT_EQ(m_geometry.ObjectRect(ScreenObjectKind::DialGauge, index), (Rect{10, 20, 200, 210}));
   EXPECT_EQ(m_states.At(ScreenObjectKind::DialGauge, index).screenrect, dragged);
   m_view.m_dragstate = 0;
-  m_geometry.ObjectRectDialGauge(index);
+  m_geometry.ObjectRect(ScreenObjectKind::DialGauge, index);
   EXPECT_EQ(m_states.At(ScreenObjectKind::DialGauge, index).screenrect, (Rect{10, 20, 200, 210}));
 }
 
@@ -294,7 +307,7 @@ TEST_F(ObjectGeometryTest, CounterButtonsStackInTheThirdPartAndStayInsideIt) {
 
 TEST_F(ObjectGeometryTest, TimerButtonsShareTheCounterColumnAndEndAtTheTimerEdges) {
   const int flat = m_doc.m_eventtimers.Add(ThreePart<EventTimerRecord>(22, 5, 10.5, 3, 0.5));
-  const Rect timer = m_geometry.ObjectRectEventTimer(flat);
+  const Rect timer = m_geometry.ObjectRect(ScreenObjectKind::EventTimer, flat);
   const Rect start = m_geometry.ObjectRectEventTimerStartButton(flat);
   const Rect reset = m_geometry.ObjectRectEventTimerResetButton(flat);
   const Rect halt = m_geometry.ObjectRectEventTimerHaltButton(flat);
@@ -309,7 +322,7 @@ TEST_F(ObjectGeometryTest, TimerButtonsShareTheCounterColumnAndEndAtTheTimerEdge
 
 TEST_F(ObjectGeometryTest, RockerHalvesSplitTheRockerBelowItsTitle) {
   const int index = m_doc.m_rockerswitches.Add(Sized<RockerSwitchRecord>(22, 4.0, 2.25));
-  const Rect rocker = m_geometry.ObjectRectRockerSwitch(index);
+  const Rect rocker = m_geometry.ObjectRect(ScreenObjectKind::RockerSwitch, index);
   const Rect upper = m_geometry.ObjectRectRockerSwitchUpper(index);
   const Rect lower = m_geometry.ObjectRectRockerSwitchLower(index);
   EXPECT_EQ(upper.top, rocker.top + 20);  // 0.59 cell heights

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QWidget>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "ui/runloop/run_loop_ui.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
+#include "window_pixels.h"
 
 namespace korvix::testing {
 namespace {
@@ -127,6 +130,45 @@ TEST_F(RunLoopChartPaint, OnlyAPaintOfTheRunLoopsOwnInvalidationsUpdatesTheKeptT
     EXPECT_EQ(state.redrawtraces, 0);
     EXPECT_EQ(firsty(), c.updated ? kept : changed);
   }
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+// Samples written while the recorder follows the newest and while its
+// window is held, painted as the Run-Loop asks, leave the window showing
+// what a full repaint of the same samples shows.
+TEST_F(RunLoopChartPaint, FollowedAndHeldSamplesShowWhatAFullRepaintShows) {
+  ChartRecorderRecord& r = doc.m_chartrecorders[0];
+  r.fields[r.fields.Add()].label = "P";
+  r.fields[1].colour = Rgb(0, 200, 255);
+  r.windowdate = "01/01/25";
+  r.windowtime = "00:00:10.00";
+  r.timediv = "1.0";
+  Show();
+  QCoreApplication::processEvents();
+
+  ChartMemories& charts = ui->Runtime().Charts();
+  ChartRecorderRunState& state = ui->Page().m_runstates.ChartRecorders()[0];
+  QWidget* viewport = frame.View()->viewport();
+  for (int i = 0; i < 120; ++i) {
+    const int tenths = 100 + i * 3;
+    char time[16];
+    std::snprintf(time, sizeof time, "00:00:%02d.%02d", tenths / 10, (tenths % 10) * 10);
+    ASSERT_TRUE(charts.WriteChartMemory(0, "01/01/25," + std::string(time) + "," + std::to_string(i % 17 - 8) + "," +
+                                               std::to_string(20 - i % 29) + "\r\n"));
+    state.writepos = static_cast<int>(charts.Memory(0).Position());
+    // Held for a while in the middle of the run, as a step button holds it.
+    const bool held = i >= 50 && i < 80;
+    if (!held) r.windowtime = time;
+    state.redrawtraces = 1;
+    ui->Runtime().InvalidateRect(state.timerect);
+    ui->Runtime().InvalidateRect(state.plotrect);
+    if (i % 3 != 0) QCoreApplication::processEvents();
+  }
+  QCoreApplication::processEvents();
+  ASSERT_GT(state.traces.drawntraces[1].size(), 40u);
+  const QImage shown = ShownPixels(frame, *viewport);
+  viewport->repaint();
+  EXPECT_EQ(shown, ShownPixels(frame, *viewport));
   EXPECT_TRUE(sink.shown.empty());
 }
 

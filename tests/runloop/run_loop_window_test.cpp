@@ -14,9 +14,9 @@
 #include "comms/port_map.h"
 #include "daqsim/simulator.h"
 #include "document/korvix_doc.h"
-#include "editor/object_rects.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
+#include "render/object_geometry.h"
 #include "ui/runloop/run_loop_ui.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
@@ -58,7 +58,8 @@ TEST(RunLoopWindow, AProjectSetToStartByItselfShowsTheModulesValueInTheWindow) {
   frame.View()->OnInitialUpdate();  // opens COM1 and posts the start
   EXPECT_EQ(ui->Runtime().SelectedComPort(), 0);
 
-  const Rect rect = ObjectRects(doc, frame.View()->State(), ui->Page().m_runstates).Of(ScreenObjectKind::DataWindow, 0);
+  const Rect rect =
+      ObjectGeometry(doc, frame.View()->State(), ui->Page().m_runstates).ObjectRect(ScreenObjectKind::DataWindow, 0);
   QImage live;
   bool arrived = false;
   bool startdisabled = false;

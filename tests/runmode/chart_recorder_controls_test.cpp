@@ -50,7 +50,7 @@ protected:
   ViewState view;
   ObjectRunStates states;
   ObjectGeometry geometry{doc, view, states};
-  ChartRecorderGeometry chart{doc, view, states};
+  ChartRecorderGeometry chart{doc, view};
   NoPI pi;
   InputWindowRunStates inputs;
   RunControls controls{doc, view, geometry, values, executors, services, pi, clock, inputs};

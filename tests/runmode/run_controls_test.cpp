@@ -39,7 +39,7 @@ TEST_F(RunControlsTest, APushButtonSendsItsPressThenItsReleaseCommand) {
   button.pressparam = "AON";
   button.releaseaction = 0;
   button.releaseparam = "AOFF";
-  const Point at = Centre(geometry.ObjectRectPushButton(0));
+  const Point at = Centre(geometry.ObjectRect(ScreenObjectKind::PushButton, 0));
   ASSERT_TRUE(Press(at));
   EXPECT_TRUE(controls.PushButtonDown(0));
   values.ServicePendingSends();
@@ -56,7 +56,7 @@ TEST_F(RunControlsTest, APushButtonThatHoldsStaysDownUntilTheModuleAnswers) {
   button.presssecond = "Discard";
   button.pressholds = 1;
   button.releaseparam = "";
-  const Point at = Centre(geometry.ObjectRectPushButton(0));
+  const Point at = Centre(geometry.ObjectRect(ScreenObjectKind::PushButton, 0));
   Press(at);
   controls.OnLeftButtonUp(at);
   controls.AdvanceControls();
@@ -76,7 +76,7 @@ TEST_F(RunControlsTest, APushButtonsReplyGoesToItsResponseLabel) {
   button.pressparam = "AON";
   button.presssecond = "Reply";
   AddVariable("Reply", "");
-  Press(Centre(geometry.ObjectRectPushButton(0)));
+  Press(Centre(geometry.ObjectRect(ScreenObjectKind::PushButton, 0)));
   values.ServicePendingSends();
   hooks.rxbuffer = "Aon\r";
   values.DispatchReceivedLines();
@@ -86,7 +86,7 @@ TEST_F(RunControlsTest, APushButtonsReplyGoesToItsResponseLabel) {
 TEST_F(RunControlsTest, APushButtonActionCodeOutsideItsNumberingIsReported) {
   PushButtonRecord& button = doc.m_pushbuttons[doc.m_pushbuttons.Add()];
   button.pressaction = 36;
-  Press(Centre(geometry.ObjectRectPushButton(0)));
+  Press(Centre(geometry.ObjectRect(ScreenObjectKind::PushButton, 0)));
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_NE(sink.shown[0].text.find("action code \"36\""), std::string::npos);
 }
@@ -209,7 +209,7 @@ TEST_F(RunControlsTest, HeldCounterAndPIControllerButtonsStepAgainUntilReleased)
   EXPECT_EQ(counter.valuetext, "0");
   controls.OnLeftButtonUp({0, 0});
 
-  const Rect panel = geometry.ObjectRectPIController(0);
+  const Rect panel = geometry.ObjectRect(ScreenObjectKind::PIController, 0);
   const Rect kpup =
       PIControllerPanel(panel, view, controller.sizecode).buttons[static_cast<size_t>(PIStepButton::KpUp)];
   Press(Centre(kpup));
@@ -227,7 +227,7 @@ TEST_F(RunControlsTest, HeldCounterAndPIControllerButtonsStepAgainUntilReleased)
 TEST_F(RunControlsTest, OnlyControlsOnTheCurrentPageTakeClicks) {
   PushButtonRecord& button = doc.m_pushbuttons[doc.m_pushbuttons.Add()];
   button.page = 2;
-  EXPECT_FALSE(Press(Centre(geometry.ObjectRectPushButton(0))));
+  EXPECT_FALSE(Press(Centre(geometry.ObjectRect(ScreenObjectKind::PushButton, 0))));
 }
 
 }  // namespace

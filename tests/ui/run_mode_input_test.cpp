@@ -65,7 +65,7 @@ TEST_F(RunModeInputTest, APushButtonClickSendsItsPressAndReleaseCommands) {
   button.pressparam = "AON";
   button.pressaction = 0;
   button.releaseparam = "AOFF";
-  const QPoint at = Centre(geometry.ObjectRectPushButton(0));
+  const QPoint at = Centre(geometry.ObjectRect(ScreenObjectKind::PushButton, 0));
   Press(at);
   values.ServicePendingSends();
   EXPECT_EQ(hooks.sent, std::vector<std::string>{"AON"});
@@ -79,7 +79,7 @@ TEST_F(RunModeInputTest, NothingIsTakenWhileTheRunLoopIsStopped) {
   button.pressparam = "AON";
   button.pressaction = 0;
   running = false;
-  Click(Centre(geometry.ObjectRectPushButton(0)));
+  Click(Centre(geometry.ObjectRect(ScreenObjectKind::PushButton, 0)));
   values.ServicePendingSends();
   EXPECT_TRUE(hooks.sent.empty());
 }
@@ -164,7 +164,7 @@ TEST_F(RunModeInputTest, AnInputWindowWithoutKeypadTakesTheKeyboard) {
 
 TEST_F(RunModeInputTest, AChartRecordersPrintButtonPrintsOnItsReleaseOnly) {
   doc.m_chartrecorders.Add();
-  ChartRecorderGeometry chart{doc, view.State(), states};
+  ChartRecorderGeometry chart{doc, view.State()};
   const QPoint print = Centre(chart.ChartPrintButtonRect(0));
   Press(print);
   EXPECT_TRUE(services.calls.empty());

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -67,9 +68,30 @@ int Failure(const korvix::LoadResult& result) {
 
 void PrintCount(std::string_view what, int count) { std::cout << what << ": " << count << '\n'; }
 
-template <korvix::ScreenObjectKind K>
-void PrintKindCount(const korvix::CKorvixDoc& d) {
-  PrintCount(korvix::KindTraits<K>::kPluralName, korvix::ListOf<K>(d).Count());
+// The kinds' record sections in file order, split where a section of
+// another record comes between them.
+using korvix::ScreenObjectKind;
+constexpr std::array kSectionsBeforeConditionals = {ScreenObjectKind::DataWindow, ScreenObjectKind::PushButton};
+constexpr std::array kSectionsBeforeScripts = {ScreenObjectKind::TextWindow};
+constexpr std::array kSectionsBeforeVariables = {
+    ScreenObjectKind::RockerSwitch, ScreenObjectKind::SliderControl, ScreenObjectKind::EventCounter,
+    ScreenObjectKind::TextBox,      ScreenObjectKind::ButtonArray,   ScreenObjectKind::LevelGauge,
+    ScreenObjectKind::EventTimer,   ScreenObjectKind::SignalLamp,    ScreenObjectKind::ChartRecorder,
+    ScreenObjectKind::InputWindow,  ScreenObjectKind::DialGauge,     ScreenObjectKind::MeterGauge,
+    ScreenObjectKind::WindVane,     ScreenObjectKind::PivotTracker};
+constexpr std::array kSectionsBeforeDataParsers = {ScreenObjectKind::VerticalGauge, ScreenObjectKind::HorizontalGauge,
+                                                   ScreenObjectKind::ImageBox, ScreenObjectKind::DualHandGauge,
+                                                   ScreenObjectKind::PIController};
+static_assert(korvix::NamesEveryKindOnce(kSectionsBeforeConditionals, kSectionsBeforeScripts, kSectionsBeforeVariables,
+                                         kSectionsBeforeDataParsers),
+              "info counts every kind once");
+
+template <const auto& kKinds>
+void PrintKindCounts(const korvix::CKorvixDoc& d) {
+  korvix::ForEachKindIn<kKinds>([&](auto tag) {
+    constexpr ScreenObjectKind K = decltype(tag)::value;
+    PrintCount(korvix::KindTraits<K>::kPluralName, korvix::ListOf<K>(d).Count());
+  });
 }
 
 void PrintInfo(const korvix::CKorvixDoc& d) {
@@ -78,32 +100,13 @@ void PrintInfo(const korvix::CKorvixDoc& d) {
   std::cout << "version: " << version << '\n';
   std::cout << "project note: " << ForTerminal(d.m_projectnote) << '\n';
   PrintCount("pages", d.m_pages.Count());
-  // Record sections in file order.
-  PrintKindCount<korvix::ScreenObjectKind::DataWindow>(d);
-  PrintKindCount<korvix::ScreenObjectKind::PushButton>(d);
+  PrintKindCounts<kSectionsBeforeConditionals>(d);
   PrintCount("Conditionals", d.m_conditionals.Count());
-  PrintKindCount<korvix::ScreenObjectKind::TextWindow>(d);
+  PrintKindCounts<kSectionsBeforeScripts>(d);
   PrintCount("Scripts", d.m_scripts.Count());
-  PrintKindCount<korvix::ScreenObjectKind::RockerSwitch>(d);
-  PrintKindCount<korvix::ScreenObjectKind::SliderControl>(d);
-  PrintKindCount<korvix::ScreenObjectKind::EventCounter>(d);
-  PrintKindCount<korvix::ScreenObjectKind::TextBox>(d);
-  PrintKindCount<korvix::ScreenObjectKind::ButtonArray>(d);
-  PrintKindCount<korvix::ScreenObjectKind::LevelGauge>(d);
-  PrintKindCount<korvix::ScreenObjectKind::EventTimer>(d);
-  PrintKindCount<korvix::ScreenObjectKind::SignalLamp>(d);
-  PrintKindCount<korvix::ScreenObjectKind::ChartRecorder>(d);
-  PrintKindCount<korvix::ScreenObjectKind::InputWindow>(d);
-  PrintKindCount<korvix::ScreenObjectKind::DialGauge>(d);
-  PrintKindCount<korvix::ScreenObjectKind::MeterGauge>(d);
-  PrintKindCount<korvix::ScreenObjectKind::WindVane>(d);
-  PrintKindCount<korvix::ScreenObjectKind::PivotTracker>(d);
+  PrintKindCounts<kSectionsBeforeVariables>(d);
   PrintCount("Variables", d.m_variables.Count());
-  PrintKindCount<korvix::ScreenObjectKind::VerticalGauge>(d);
-  PrintKindCount<korvix::ScreenObjectKind::HorizontalGauge>(d);
-  PrintKindCount<korvix::ScreenObjectKind::ImageBox>(d);
-  PrintKindCount<korvix::ScreenObjectKind::DualHandGauge>(d);
-  PrintKindCount<korvix::ScreenObjectKind::PIController>(d);
+  PrintKindCounts<kSectionsBeforeDataParsers>(d);
   PrintCount("Data Parsers", d.m_dataparsers.Count());
 }
 

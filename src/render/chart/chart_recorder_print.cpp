@@ -17,8 +17,7 @@ ChartRecorderPrint::ChartRecorderPrint(const CKorvixDoc& doc, const ViewState& v
 
 bool ChartRecorderPrint::BeginPrinting(const PrintPageMetrics& page) {
   ObjectRunStates states = m_states;
-  ChartRecorderGeometry geometry(m_doc, m_view, states);
-  const Rect obj = geometry.ObjectRectChartRecorder(m_index);
+  const Rect obj = ObjectGeometry(m_doc, m_view, states).ObjectRect(ScreenObjectKind::ChartRecorder, m_index);
   // An object wider or taller than the page still prints, cut at its edge,
   // rather than shrinking to nothing.
   const int wo = std::max(Width(obj), 1);
@@ -41,7 +40,7 @@ void ChartRecorderPrint::PrintPage(DeviceContext& dc, int) {
   view.m_scrollx = 0;
   view.m_scrolly = 0;
   ObjectGeometry objects(m_doc, view, states);
-  ChartRecorderGeometry geometry(m_doc, view, states);
+  ChartRecorderGeometry geometry(m_doc, view);
   DrawingContext context{dc, m_doc, view, objects, states};
   ChartTraces traces;
   SelectedBackgroundMode mode(dc, BackgroundMode::Transparent);

@@ -23,7 +23,7 @@ void DrawButtonArray(DrawingContext& context, int index) { DrawButtonArray(conte
 
 void DrawButtonArray(DrawingContext& context, int index, bool running) {
   const ButtonArrayRecord& r = context.doc.m_buttonarrays[index];
-  const Rect rect = context.geometry.ObjectRectButtonArray(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::ButtonArray, index);
   const int count = r.buttons.Count();
   const Font font = ObjectFont(kFaceArial, r.sizecode, context.view, 5);
   for (int k = 0; k < count; ++k) {

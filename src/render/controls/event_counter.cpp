@@ -10,7 +10,7 @@ void Draw(DrawingContext& context, int index, int pressed) {
   const EventCounterRecord& r = context.doc.m_eventcounters[index];
   ObjectGeometry& g = context.geometry;
   CounterPanel panel;
-  panel.object = g.ObjectRectEventCounter(index);
+  panel.object = g.ObjectRect(ScreenObjectKind::EventCounter, index);
   panel.titlechars = r.titlewidth;
   panel.widthfactor = r.widthfactor;
   panel.sizecode = r.sizecode;

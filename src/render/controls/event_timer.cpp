@@ -21,7 +21,7 @@ void Draw(DrawingContext& context, int index, int pressed) {
   ObjectGeometry& g = context.geometry;
   const std::string shown = ShownTimerText(r);
   CounterPanel panel;
-  panel.object = g.ObjectRectEventTimer(index);
+  panel.object = g.ObjectRect(ScreenObjectKind::EventTimer, index);
   panel.titlechars = r.titlewidth;
   panel.widthfactor = r.widthfactor;
   panel.sizecode = r.sizecode;

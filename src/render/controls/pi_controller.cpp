@@ -58,7 +58,7 @@ void DrawPIController(DrawingContext& context, int index, const PIControllerRead
   DeviceContext& dc = context.dc;
   const ViewState& view = context.view;
   const PIControllerRecord& r = context.doc.m_picontrollers[index];
-  const Rect rect = context.geometry.ObjectRectPIController(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::PIController, index);
   const PIControllerLayout layout = PIControllerPanel(rect, view, r.sizecode);
   const Colour textcolour = static_cast<Colour>(r.textcolor);
 

@@ -9,7 +9,7 @@ void DrawPushButton(DrawingContext& context, int index) { DrawPushButton(context
 
 void DrawPushButton(DrawingContext& context, int index, bool pressed) {
   const PushButtonRecord& r = context.doc.m_pushbuttons[index];
-  const Rect rect = context.geometry.ObjectRectPushButton(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::PushButton, index);
   Draw3DBox(context.view, rect, context.dc, pressed ? 1 : 0, kSchemeGray);
   // The caption sinks with the face.
   const Rect caption = pressed ? Offset(rect, 1, 1) : rect;

@@ -30,7 +30,7 @@ void Draw(DrawingContext& context, int index, std::optional<RockerHalf> held) {
   DeviceContext& dc = context.dc;
   const ViewState& view = context.view;
   const RockerSwitchRecord& r = context.doc.m_rockerswitches[index];
-  const Rect rect = context.geometry.ObjectRectRockerSwitch(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::RockerSwitch, index);
   const Rect upper = context.geometry.ObjectRectRockerSwitchUpper(index);
   const Rect lower = context.geometry.ObjectRectRockerSwitchLower(index);
   const Colour textcolour = static_cast<Colour>(r.textcolor);

@@ -36,7 +36,7 @@ Colour LampColour(int lampcolor, bool lit) {
 void DrawSignalLamp(DrawingContext& context, int index) {
   DeviceContext& dc = context.dc;
   const SignalLampRecord& r = context.doc.m_signallamps[index];
-  const Rect rect = context.geometry.ObjectRectSignalLamp(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::SignalLamp, index);
   DrawBevelRaised(context.view, rect.left, rect.top, rect.right, rect.bottom, dc);
 
   const int edge = BevelEdge(context.view);

@@ -78,7 +78,7 @@ void DrawSliderControl(DrawingContext& context, int index) {
   DeviceContext& dc = context.dc;
   const ViewState& view = context.view;
   const SliderControlRecord& r = context.doc.m_slidercontrols[index];
-  const Rect rect = context.geometry.ObjectRectSliderControl(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::SliderControl, index);
   const SliderTrack track = SliderTrackOf(r, view);
   const Rect knob = ObjectRectSliderKnob(context.doc, view, index);
   const int edge = BevelEdge(view);

@@ -5,14 +5,10 @@
 
 #include "render/controls/control_parts.h"
 #include "render/font_cell.h"
-#include "texts/number_texts.h"
 
 namespace korvix {
 
 namespace {
-
-constexpr int kHex = 1;
-constexpr int kBinary = 2;
 
 int Trunc(double value) { return static_cast<int>(value); }
 
@@ -20,27 +16,6 @@ int Trunc(double value) { return static_cast<int>(value); }
 int TitleBand(const ViewState& view, int sizecode) { return Trunc(0.59 * ScaledCellHeight(view, sizecode)); }
 
 }  // namespace
-
-std::optional<double> SliderNumber(std::string_view text, int valuetype) {
-  const std::string_view digits = valuetype == kHex      ? "0123456789abcdefABCDEF"
-                                  : valuetype == kBinary ? "01"
-                                                         : "0123456789";
-  std::string_view body = text;
-  if (!body.empty() && body.front() == '-') body.remove_prefix(1);
-  const std::string allowed = std::string(digits) + (valuetype == kHex || valuetype == kBinary ? "" : ".");
-  if (body.find_first_not_of(allowed) != std::string_view::npos) return std::nullopt;
-  if (body.find_first_of(digits) == std::string_view::npos) return std::nullopt;
-
-  NumberTexts texts;
-  if (valuetype == kHex || valuetype == kBinary) {
-    const int32_t n = valuetype == kHex ? texts.ParseHexText(text) : texts.ParseBinaryText(text);
-    if (texts.m_overflow) return std::nullopt;
-    return n;
-  }
-  const int32_t n = texts.ParseNumberText(text);
-  if (texts.m_overflow) return std::nullopt;
-  return n / std::pow(10.0, texts.m_decimals);
-}
 
 int SliderPosition(double value, double bottom, double top, int ybottom, int ytop) {
   const double span = top - bottom;

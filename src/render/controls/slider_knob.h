@@ -6,13 +6,9 @@
 #include "document/korvix_doc.h"
 #include "render/rect.h"
 #include "render/view_state.h"
+#include "texts/value_numbers.h"
 
 namespace korvix {
-
-// A slider value text read in its `valuetype` (0 Dec, 1 Hex, 2 Bin); no value
-// for a text that is no number of that type ("Error", "Overflow", "", "12a")
-// or lies outside the 32-bit range.
-std::optional<double> SliderNumber(std::string_view text, int valuetype);
 
 // Where on the track a value lies: the pixel between ybottom (the bottom
 // value's end) and ytop (the top value's end), in proportion, pinned to the

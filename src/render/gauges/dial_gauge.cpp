@@ -94,7 +94,7 @@ void PaintFace(DeviceContext& dc, const ViewState& view, const DialLayout& l, co
 void DrawDialGauge(DrawingContext& context, int index) {
   const DialGaugeRecord& record = context.doc.m_dialgauges[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::DialGauge>()[index].uneditedtext;
-  const Rect rect = context.geometry.ObjectRectDialGauge(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::DialGauge, index);
   if (IsEmpty(rect)) {
     drawn = record.valuetext;
     return;

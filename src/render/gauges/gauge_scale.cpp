@@ -15,14 +15,8 @@ constexpr double kDialSweep = 270.0;
 constexpr double kMeterStart = 160.0;
 constexpr double kMeterSweep = 140.0;
 constexpr int kDualHandDigits = 10;
-// Ten to the eighteenth still fits 64 bits; no text a gauge holds needs more.
+// Ten to the eighteenth still fits 64 bits.
 constexpr int kMostPlaces = 18;
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::int64_t PowerOfTen(int places) {
   std::int64_t power = 1;
@@ -30,45 +24,9 @@ std::int64_t PowerOfTen(int places) {
   return power;
 }
 
-// Only what the base's parser reads as a number, with at least one digit:
-// the parsers give 0 for anything else, which must not become a position.
-bool IsNumberIn(std::string_view text, int base) {
-  std::string_view digits = "0123456789";
-  std::string_view others = "-:.";
-  if (base == kBaseHex) {
-    digits = "0123456789abcdefABCDEF";
-    others = "-";
-  } else if (base == kBaseBin) {
-    digits = "01";
-    others = "-";
-  }
-  bool anydigit = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (digits.find(c) != std::string_view::npos) {
-      anydigit = true;
-    } else if (others.find(c) == std::string_view::npos || (base != kBaseDec && i > 0)) {
-      return false;
-    }
-  }
-  return anydigit;
-}
-
-std::optional<double> Number(std::string_view text) {
-  const auto value = ParseGaugeText(text, kBaseDec, kMostPlaces / 2);
-  if (!value) return std::nullopt;
-  return static_cast<double>(*value) / static_cast<double>(PowerOfTen(kMostPlaces / 2));
-}
-
 double Wrapped(double degrees) {
   const double turned = std::fmod(degrees, kFullTurn);
   return turned < 0 ? turned + kFullTurn : turned;
-}
-
-int DecimalsOf(std::string_view text) {
-  NumberTexts texts;
-  texts.ParseNumberText(Trimmed(text));
-  return texts.m_decimals;
 }
 
 std::string Label(const GaugeScale& scale, int labeldecimals, int tick, int count) {
@@ -95,29 +53,10 @@ GaugeScale ScaleOfRecord(const Record& record, int base) {
 
 template <class Record>
 int LabelDecimals(const Record& record) {
-  return std::max(DecimalsOf(record.scalestart), DecimalsOf(record.scaleend));
+  return std::max(TextDecimals(record.scalestart), TextDecimals(record.scaleend));
 }
 
 }  // namespace
-
-std::optional<std::int64_t> ParseGaugeText(std::string_view text, int base, int decimals) {
-  const std::string_view number = Trimmed(text);
-  if (!IsNumberIn(number, base)) return std::nullopt;
-  NumberTexts texts;
-  std::int64_t value = 0;
-  if (base == kBaseHex)
-    value = texts.ParseHexText(number);
-  else if (base == kBaseBin)
-    value = texts.ParseBinaryText(number);
-  else
-    value = texts.ParseNumberText(number);
-  if (texts.m_overflow) return std::nullopt;
-  const int places = std::clamp(decimals, 0, kMostPlaces / 2);
-  if (texts.m_decimals > places) return value / PowerOfTen(texts.m_decimals - places);
-  return value * PowerOfTen(places - texts.m_decimals);
-}
-
-int OffsetDecimals(std::string_view offset) { return std::clamp(DecimalsOf(offset), 0, kMostPlaces / 2); }
 
 double ScaleFraction(double value, double start, double end) {
   if (end == start) return 0.0;
@@ -135,7 +74,7 @@ std::optional<double> ScalePosition(const GaugeScale& scale, std::string_view va
 }
 
 std::optional<double> WarningPosition(const ScaleGaugeRecord& record) {
-  if (Trimmed(record.warnlevel).empty()) return std::nullopt;
+  if (record.warnlevel.find_first_not_of(' ') == std::string::npos) return std::nullopt;
   return ScalePosition(ScaleOf(record), record.warnlevel);
 }
 
@@ -152,7 +91,7 @@ double DialAngle(double fraction) { return kDialStart - kDialSweep * std::clamp(
 double MeterAngle(double fraction) { return kMeterStart - kMeterSweep * std::clamp(fraction, 0.0, 1.0); }
 
 std::optional<HandBearings> DualHandBearings(const DualHandGaugeRecord& record, std::string_view valuetext) {
-  const auto value = Number(valuetext);
+  const auto value = BearingValue(valuetext);
   if (!value) return std::nullopt;
   const double factor = record.dialfactor > 0 ? record.dialfactor : 1;
   const double digitsteps = kFullTurn / kDualHandDigits;
@@ -160,17 +99,15 @@ std::optional<HandBearings> DualHandBearings(const DualHandGaugeRecord& record, 
 }
 
 std::optional<double> WindVaneBearing(const WindVaneRecord& record, std::string_view valuetext) {
-  const auto value = Number(valuetext);
-  const auto zero = Number(record.zerodata);
-  const auto full = Number(record.fulldata);
+  const auto value = BearingValue(valuetext);
+  const auto zero = BearingValue(record.zerodata);
+  const auto full = BearingValue(record.fulldata);
   if (!value || !zero || !full || *zero == *full) return std::nullopt;
   return Wrapped((*value - *zero) / (*full - *zero) * kFullTurn);
 }
 
-std::optional<double> BearingValue(std::string_view text) { return Number(text); }
-
 std::optional<double> PivotArmBearing(std::string_view valuetext) {
-  const auto value = Number(valuetext);
+  const auto value = BearingValue(valuetext);
   if (!value) return std::nullopt;
   return Wrapped(*value);
 }

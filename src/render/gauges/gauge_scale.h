@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "document/gauge_records.h"
+#include "texts/value_numbers.h"
 
 namespace korvix {
 
@@ -18,18 +19,6 @@ namespace korvix {
 // compass. A value text that is no number ("Error", "Overflow", an empty
 // text, anything a module sent that is no number in the gauge's base) has no
 // position at all, so it is never shown as a wrong one.
-
-// The number bases of `outputbase`.
-inline constexpr int kBaseDec = 0;
-inline constexpr int kBaseHex = 1;
-inline constexpr int kBaseBin = 2;
-
-// A value text read in base and scaled to `decimals` places (extra places
-// are cut off toward zero); blanks around it are ignored.
-std::optional<std::int64_t> ParseGaugeText(std::string_view text, int base, int decimals);
-
-// The decimal count of an Offset text, which sets a gauge's resolution.
-int OffsetDecimals(std::string_view offset);
 
 // 0 at `start`, 1 at `end`, values beyond either end pinned to it. Reversed
 // scales (end below start) work the same way; a zero span gives 0.
@@ -75,10 +64,6 @@ std::optional<HandBearings> DualHandBearings(const DualHandGaugeRecord& record, 
 // 360 Deg Data value a full turn on; a direction wraps, so it is never
 // pinned. Equal Deg Data values give no direction.
 std::optional<double> WindVaneBearing(const WindVaneRecord& record, std::string_view valuetext);
-
-// A value text as the Dual Hand Gauge, the Wind Vane and the Pivot Tracker
-// read it: a decimal number, or none.
-std::optional<double> BearingValue(std::string_view text);
 
 // A Pivot Tracker's arm position: the heading in degrees, wrapped to a turn.
 std::optional<double> PivotArmBearing(std::string_view valuetext);

@@ -72,7 +72,7 @@ void DrawLevelGauge(DrawingContext& context, int index) {
   DeviceContext& dc = context.dc;
   const ViewState& view = context.view;
   const LevelGaugeRecord& record = context.doc.m_levelgauges[index];
-  const Rect rect = context.geometry.ObjectRectLevelGauge(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::LevelGauge, index);
   if (IsEmpty(rect)) return;
   SavedState saved(dc);
   const LevelLayout l = Layout(dc, view, rect, record);

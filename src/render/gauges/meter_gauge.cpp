@@ -91,7 +91,7 @@ void Paint(DeviceContext& dc, const ViewState& view, const Rect& rect, const Met
 void DrawMeterGauge(DrawingContext& context, int index) {
   const MeterGaugeRecord& record = context.doc.m_metergauges[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::MeterGauge>()[index].uneditedtext;
-  const Rect rect = context.geometry.ObjectRectMeterGauge(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::MeterGauge, index);
   if (IsEmpty(rect)) {
     drawn = record.valuetext;
     return;

@@ -137,7 +137,7 @@ void Paint(DeviceContext& dc, const ViewState& view, const TrackerLayout& l, con
 void DrawPivotTracker(DrawingContext& context, int index, PivotTrackerStates& states, Region& invalidrgn) {
   const PivotTrackerRecord& record = context.doc.m_pivottrackers[index];
   PivotTrackerState& state = states[index];
-  const Rect rect = context.geometry.ObjectRectPivotTracker(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::PivotTracker, index);
   if (IsEmpty(rect)) {
     state.drawnvalue = state.valuetext;
     state.drawnlamps = state.lamps;

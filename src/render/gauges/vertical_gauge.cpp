@@ -93,7 +93,7 @@ void Paint(DeviceContext& dc, const ViewState& view, const Rect& rect, const Ver
 void DrawVerticalGauge(DrawingContext& context, int index) {
   const VerticalGaugeRecord& record = context.doc.m_vertgauges[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::VerticalGauge>()[index].uneditedtext;
-  const Rect rect = context.geometry.ObjectRectVerticalGauge(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::VerticalGauge, index);
   if (IsEmpty(rect)) {
     drawn = record.valuetext;
     return;

@@ -91,7 +91,7 @@ void Paint(DeviceContext& dc, const ViewState& view, const VaneLayout& l, const 
 void DrawWindVane(DrawingContext& context, int index) {
   const WindVaneRecord& record = context.doc.m_windvanes[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::WindVane>()[index].uneditedtext;
-  const Rect rect = context.geometry.ObjectRectWindVane(index);
+  const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::WindVane, index);
   if (IsEmpty(rect)) {
     drawn = record.valuetext;
     return;

@@ -206,8 +206,9 @@ void CPropertyEditors::EditChartRecorderProperties(int index) {
          dialog.ClearAutostart();
          refill(-1);
          doc.SetModifiedFlag();
-         m_frame.window.InvalidateRect(
-             ObjectRects(doc, m_frame.view, m_frame.page.m_runstates).Of(ScreenObjectKind::ChartRecorder, index), true);
+         m_frame.window.InvalidateRect(ObjectGeometry(doc, m_frame.view, m_frame.page.m_runstates)
+                                           .ObjectRect(ScreenObjectKind::ChartRecorder, index),
+                                       true);
        }},
   };
   // The colour follows the selection after the requests rather than before
@@ -224,16 +225,16 @@ void CPropertyEditors::EditChartRecorderProperties(int index) {
       StoreChartRecorderSettings(dialog.Settings(), r);
       doc.SetModifiedFlag();
     }
-    ObjectRects rects(doc, m_frame.view, m_frame.page.m_runstates);
+    ObjectGeometry rects(doc, m_frame.view, m_frame.page.m_runstates);
     const int cellheight = FontCellSize(r.sizecode).cy * m_frame.view.m_fontfactor;
     const double heightfactor =
-        ChartRecorderHeightFactor(r, Height(rects.Of(ScreenObjectKind::ChartRecorder, index)), cellheight);
+        ChartRecorderHeightFactor(r, Height(rects.ObjectRect(ScreenObjectKind::ChartRecorder, index)), cellheight);
     if (heightfactor != r.heightfactor) {
       r.heightfactor = heightfactor;
       doc.SetModifiedFlag();
     }
     m_frame.window.InvalidateRect(m_frame.page.m_tracker.m_rect, true);
-    const Rect rect = rects.Of(ScreenObjectKind::ChartRecorder, index);
+    const Rect rect = rects.ObjectRect(ScreenObjectKind::ChartRecorder, index);
     m_frame.window.InvalidateRect(rect, false);
     m_frame.page.m_tracker.m_rect = rect;
   };
@@ -338,7 +339,8 @@ void CPropertyEditors::ConfigureButtonArray(int index) {
   pass.writeback = [&] {
     config.Finish(dialog.m_apply ? std::optional<ButtonArraySettings>(dialog.Settings()) : std::nullopt);
     m_frame.window.InvalidateRect(m_frame.page.m_tracker.m_rect, true);
-    const Rect rect = ObjectRects(doc, m_frame.view, m_frame.page.m_runstates).Of(ScreenObjectKind::ButtonArray, index);
+    const Rect rect =
+        ObjectGeometry(doc, m_frame.view, m_frame.page.m_runstates).ObjectRect(ScreenObjectKind::ButtonArray, index);
     m_frame.window.InvalidateRect(rect, false);
     m_frame.page.m_tracker.m_rect = rect;
   };

@@ -1,13 +1,11 @@
 #include "ui/runloop/run_loop_ui.h"
 
 #include <QAction>
-#include <QImage>
-#include <QPainter>
 
 #include "app/command_ids.h"
-#include "editor/object_rects.h"
 #include "qtdraw/bitmap_file.h"
 #include "qtdraw/qt_device_context.h"
+#include "render/object_geometry.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
 
@@ -45,7 +43,7 @@ CRunLoopUi::CRunLoopUi(CMainFrame& frame, CKorvixDoc& doc, Profile& profile, Mes
   m_frame.AddCommand(kRunLoopMenu, ID_RUNLOOP_START, kStartRunLoopText, [this] { OnRunLoopStart(); });
   m_frame.AddCommand(kRunLoopMenu, ID_RUNLOOP_HALT, kHaltRunLoopText, [this] { OnRunLoopHalt(); });
   connect(&m_frame, &CMainFrame::CommandUpdate, this, [this] { ShowRunning(m_runtime->IsRunning()); });
-  m_view.SetPaintHandler([this](QPainter& painter, const QRegion& dirty) { Paint(painter, dirty); });
+  m_view.SetPaintHandler([this](const QRegion& dirty) { Paint(dirty); });
   m_view.AddInitialUpdateStep([this] {
     m_page.m_bitmaps.Clear();
     m_page.ForgetObjects();
@@ -119,7 +117,7 @@ void CRunLoopUi::ShowRunning(bool running) {
 }
 
 void CRunLoopUi::InvalidateObject(ScreenObjectKind kind, int index) {
-  InvalidateRect(ObjectRects(m_doc, m_view.State(), m_page.m_runstates).Of(kind, index));
+  InvalidateRect(ObjectGeometry(m_doc, m_view.State(), m_page.m_runstates).ObjectRect(kind, index));
 }
 
 void CRunLoopUi::InvalidateRect(const Rect& rect) {
@@ -132,27 +130,20 @@ void CRunLoopUi::UpdateWindow() { m_view.viewport()->repaint(); }
 
 void CRunLoopUi::DeselectAll() { m_page.DeselectAll(); }
 
-// The page is drawn into an image of the invalid area and copied over, so
-// the drawing's own device context never shares the window with the
-// view's painter. The image is no larger than that area: a value's repaint
-// then costs no window-sized image, and the program keeps no heap the size
-// of its window after the first paint. The drawing is clipped to the
-// invalid region itself, not its bounds, so that objects between two
-// invalid parts are left alone; the view's painter is clipped to it too.
-void CRunLoopUi::Paint(QPainter& painter, const QRegion& dirty) {
+// The page is drawn straight onto the viewport, clipped to the invalid
+// region itself, not its bounds, so that objects between two invalid parts
+// are left alone. The viewport keeps what it showed, so a paint of the
+// Run-Loop's own invalidations alone draws over it: a needle gauge whose
+// value changed redraws no more than its needles and value.
+void CRunLoopUi::Paint(const QRegion& dirty) {
   const QRegion client =
       dirty.translated(-m_view.State().m_scrollx, -m_view.State().m_scrolly).intersected(m_view.viewport()->rect());
   if (client.isEmpty()) return;
-  const QRect bounds = client.boundingRect();
-  QImage image(bounds.size(), QImage::Format_RGB32);
   m_page.m_quietpaint = (client - m_quietregion).isEmpty();
   m_quietregion = QRegion();
-  {
-    QtDeviceContext dc(image, {bounds.left(), bounds.top()}, client);
-    m_page.OnEraseBkgnd(dc);
-    m_page.OnDraw(dc);
-  }
-  painter.drawImage(bounds.topLeft() + QPoint(m_view.State().m_scrollx, m_view.State().m_scrolly), image);
+  QtDeviceContext dc(*m_view.viewport(), client);
+  m_page.OnEraseBkgnd(dc);
+  m_page.OnDraw(dc);
 }
 
 }  // namespace korvix

@@ -68,7 +68,7 @@ private:
   void UpdateWindow() override;
   void DeselectAll() override;
   void OnRunLoopMessage(RunLoopMessage message);
-  void Paint(QPainter& painter, const QRegion& dirty);
+  void Paint(const QRegion& dirty);
   void UpdateCommands();
   void ShowRunning(bool running);
   std::unique_ptr<ViewRuntime> MakeRuntime(Profile& profile, MessageSink& messages,

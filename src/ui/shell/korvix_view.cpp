@@ -15,6 +15,7 @@ constexpr char kFontSizeKey[] = "FontSize";
 CKorvixView::CKorvixView(Profile& profile, QWidget* parent) : QAbstractScrollArea(parent), m_profile(profile) {
   m_state.SetFontFactor(m_profile.GetProfileInt(kConfigurationSection, kFontSizeKey, 1));
   viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setMouseTracking(true);
   viewport()->setFocusPolicy(Qt::StrongFocus);
   setFocusPolicy(Qt::StrongFocus);
@@ -44,11 +45,12 @@ void CKorvixView::OnInitialUpdate() {
 }
 
 void CKorvixView::paintEvent(QPaintEvent* event) {
+  if (m_paint) {
+    m_paint(event->region().translated(m_state.m_scrollx, m_state.m_scrolly));
+    return;
+  }
   QPainter painter(viewport());
   painter.fillRect(event->rect(), Qt::white);
-  if (!m_paint) return;
-  painter.translate(-m_state.m_scrollx, -m_state.m_scrolly);
-  m_paint(painter, event->region().translated(m_state.m_scrollx, m_state.m_scrolly));
 }
 
 void CKorvixView::resizeEvent(QResizeEvent* event) {

@@ -8,8 +8,6 @@
 #include "platform/profile.h"
 #include "render/view_state.h"
 
-class QPainter;
-
 namespace korvix {
 
 // The one widget through which the program draws pages and takes mouse and
@@ -19,10 +17,11 @@ class CKorvixView final : public QAbstractScrollArea {
   Q_OBJECT
 
 public:
-  // Paints the visible part of the page that is invalid, in page pixels;
-  // the painter is translated so that page pixels minus the scroll offset
-  // land in the viewport.
-  using PaintHandler = std::function<void(QPainter& painter, const QRegion& dirty)>;
+  // Paints the visible part of the page that is invalid, in page pixels,
+  // onto the viewport itself, where page pixels minus the scroll offset
+  // land. The viewport keeps what it showed: outside the invalid part
+  // nothing changes, and within it nothing is erased first.
+  using PaintHandler = std::function<void(const QRegion& dirty)>;
   // Sees every mouse event of the viewport, and every key and lost focus of
   // the view, first; true means handled.
   using InputHandler = std::function<bool(QEvent* event)>;

@@ -23,8 +23,8 @@ protected:
 
   void Draw(const ChartMemory* memory = nullptr) {
     DrawingContext context{m_dc, m_doc, m_view, m_objects, m_states};
-    DrawChartRecorder(context, m_geometry, m_index, m_geometry.ObjectRectChartRecorder(m_index), memory, m_traces,
-                      nullptr, &m_window);
+    DrawChartRecorder(context, m_geometry, m_index, m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index),
+                      memory, m_traces, nullptr, &m_window);
   }
 
   // The next paint covers only `area` less `cuts`, as an invalidation
@@ -52,7 +52,7 @@ protected:
   ViewState m_view;
   ObjectRunStates m_states;
   ObjectGeometry m_objects{m_doc, m_view, m_states};
-  ChartRecorderGeometry m_geometry{m_doc, m_view, m_states};
+  ChartRecorderGeometry m_geometry{m_doc, m_view};
   ChartTraces m_traces;
   RecordingDeviceContext m_dc;
   FakeViewWindow m_window;

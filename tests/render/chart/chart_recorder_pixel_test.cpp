@@ -74,12 +74,13 @@ protected:
   }
 
   QImage Render() {
-    const Rect obj = m_geometry.ObjectRectChartRecorder(m_index);
+    const Rect obj = m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index);
     QImage image(obj.right + 2, obj.bottom + 2, QImage::Format_RGB32);
     image.fill(Qt::white);
     QtDeviceContext dc(image);
     DrawingContext context{dc, m_doc, m_view, m_objects, m_states};
-    DrawChartRecorder(context, m_geometry, m_index, m_geometry.ObjectRectChartRecorder(m_index), &m_memory, m_traces);
+    DrawChartRecorder(context, m_geometry, m_index, m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index),
+                      &m_memory, m_traces);
     return image;
   }
 
@@ -96,7 +97,7 @@ protected:
   ViewState m_view;
   ObjectRunStates m_states;
   ObjectGeometry m_objects{m_doc, m_view, m_states};
-  ChartRecorderGeometry m_geometry{m_doc, m_view, m_states};
+  ChartRecorderGeometry m_geometry{m_doc, m_view};
   ChartMemory m_memory{1 << 20};
   ChartTraces m_traces;
   int m_index = 0;
@@ -133,7 +134,7 @@ TEST_F(ChartRecorderPixelTest, OfTwoFieldsOnTheSameLegendRowTheLaterOneShows) {
   r.fields[2].order = 0;  // "Steps", titled in white, over "Sine" in red
   const QImage image = Render();
   const Rect plot = m_geometry.ChartPlotRect(m_index);
-  const Rect obj = m_geometry.ObjectRectChartRecorder(m_index);
+  const Rect obj = m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index);
   const int cw = 16;
   const int title = static_cast<int>(0.6 * 45);
   int red = 0;

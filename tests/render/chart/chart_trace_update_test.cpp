@@ -72,7 +72,7 @@ protected:
   }
 
   QImage Paint(ObjectRunStates& states) {
-    const Rect obj = m_geometry.ObjectRectChartRecorder(0);
+    const Rect obj = m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, 0);
     QImage image(obj.right + 2, obj.bottom + 2, QImage::Format_RGB32);
     image.fill(Qt::white);
     QtDeviceContext dc(image);
@@ -102,7 +102,7 @@ protected:
   ObjectRunStates m_screenstates;
   ChartMemories m_memories{m_doc, m_screenstates, m_labels, m_clock, m_sink};
   ObjectGeometry m_objects{m_doc, m_view, m_screenstates};
-  ChartRecorderGeometry m_geometry{m_doc, m_view, m_screenstates};
+  ChartRecorderGeometry m_geometry{m_doc, m_view};
   ChartTraces m_traces;
   std::mt19937 m_random{25};
   int64_t m_ms = 0;

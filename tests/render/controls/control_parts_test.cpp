@@ -83,7 +83,7 @@ TEST_P(ControlPartsTest, RockerHalvesLieOnTheirPartRectanglesAndTheHeldOneSinks)
 
 TEST_P(ControlPartsTest, PushButtonPressedIsDarkAtTheTopLeft) {
   const int button = canvas.doc.m_pushbuttons.Add();
-  const Rect rect = canvas.geometry.ObjectRectPushButton(button);
+  const Rect rect = canvas.geometry.ObjectRect(ScreenObjectKind::PushButton, button);
   canvas.Paint([&](DrawingContext& c) { DrawPushButton(c, button); });
   ExpectUpOn(rect, "up");
   const QImage up = canvas.Image().copy();
@@ -98,7 +98,7 @@ TEST_P(ControlPartsTest, ButtonArrayShowsItsDownButtonPressedAndLitWhileRunning)
   ButtonArrayRecord& r = canvas.doc.m_buttonarrays[array];
   r.buttons[0].isdown = 0;
   r.buttons[2].isdown = 1;
-  const Rect rect = canvas.geometry.ObjectRectButtonArray(array);
+  const Rect rect = canvas.geometry.ObjectRect(ScreenObjectKind::ButtonArray, array);
   canvas.Paint([&](DrawingContext& c) { DrawButtonArray(c, array); });
   for (int k = 0; k < 4; ++k) {
     const Rect sub = ButtonArraySubButtonRect(rect, 4, k);
@@ -120,7 +120,7 @@ TEST_P(ControlPartsTest, ButtonArrayShowsItsDownButtonPressedAndLitWhileRunning)
 
 TEST_P(ControlPartsTest, PIControllerStepButtonsLieOnTheirRectanglesAndSinkWhenHeld) {
   const int pi = canvas.doc.m_picontrollers.Add();
-  const Rect rect = canvas.geometry.ObjectRectPIController(pi);
+  const Rect rect = canvas.geometry.ObjectRect(ScreenObjectKind::PIController, pi);
   const PIControllerLayout layout = PIControllerPanel(rect, canvas.view, canvas.doc.m_picontrollers[pi].sizecode);
   canvas.Paint([&](DrawingContext& c) { DrawPIController(c, pi, {"", "", PIStepButton::KiDown}); });
   for (std::size_t b = 0; b < layout.buttons.size(); ++b) {
@@ -170,7 +170,7 @@ TEST_P(ControlPartsTest, SignalLampLensShowsItsColourLitOrDim) {
       r.title.clear();
       r.lampcolor = colour;
       r.state = state;
-      const Rect rect = lamp.geometry.ObjectRectSignalLamp(index);
+      const Rect rect = lamp.geometry.ObjectRect(ScreenObjectKind::SignalLamp, index);
       lamp.Paint([&](DrawingContext& c) { DrawSignalLamp(c, index); });
       EXPECT_EQ(lamp.At((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2), LampColour(colour, state != 0))
           << "colour " << colour << " state " << state;

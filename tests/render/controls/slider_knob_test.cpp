@@ -60,7 +60,7 @@ TEST_P(SliderKnobTest, SliderRectangleIsTheObjectsAndLeavesTheRecordAlone) {
   const Rect own = SliderControlRect(Slider(), canvas.view);
   EXPECT_EQ(Slider().x, -4);
   EXPECT_EQ(canvas.states.At(ScreenObjectKind::SliderControl, index).screenrect, (Rect{1, 2, 3, 4}));
-  EXPECT_EQ(own, canvas.geometry.ObjectRectSliderControl(index));
+  EXPECT_EQ(own, canvas.geometry.ObjectRect(ScreenObjectKind::SliderControl, index));
 }
 
 TEST_P(SliderKnobTest, KnobMovesWithTheValueAndStaysOnTheTrack) {

@@ -196,7 +196,7 @@ TEST(GaugeDrawingEdgeTest, ZeroSpanScaleDrawsItsNeedleAtTheStart) {
   canvas.Draw([&](DrawingContext& c) { DrawDialGauge(c, index); });
   const Rect needle = canvas.BoundsOf(kNeedleColour);
   ASSERT_FALSE(IsEmpty(needle));
-  const Rect rect = canvas.m_geometry.ObjectRectDialGauge(index);
+  const Rect rect = canvas.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, index);
   // The start of a dial's scale is at its lower left.
   EXPECT_LT(needle.left, (rect.left + rect.right) / 2);
   EXPECT_GT(needle.bottom, (rect.top + rect.bottom) / 2);
@@ -214,7 +214,7 @@ TEST(GaugeDrawingEdgeTest, LevelGaugeMarksTheExtremesItHasSeen) {
     level.maxseen = 80;
     canvas.Draw([&](DrawingContext& c) { DrawLevelGauge(c, index); });
     const Rect marks = canvas.BoundsOf(kNeedleColour);
-    const Rect rect = canvas.m_geometry.ObjectRectLevelGauge(index);
+    const Rect rect = canvas.m_geometry.ObjectRect(ScreenObjectKind::LevelGauge, index);
     if (!showminmax) {
       EXPECT_TRUE(IsEmpty(marks));
       continue;

@@ -45,7 +45,7 @@ int Place(List& list, int x, int y) {
   return index;
 }
 
-template <ScreenObjectKind K, auto Member, auto Draw, auto RectOf>
+template <ScreenObjectKind K, auto Member, auto Draw>
 GaugeKind RecordKind(std::string name, Colour needle, bool round, bool pinned, bool pointer) {
   GaugeKind kind;
   kind.name = std::move(name);
@@ -59,7 +59,7 @@ GaugeKind RecordKind(std::string name, Colour needle, bool round, bool pinned, b
     if (std::string* drawn = c.m_states.EditDrawnValue(K, i)) *drawn = (c.m_doc.*Member)[i].valuetext;
   };
   kind.draw = [](GaugeCanvas&, DrawingContext& context, int i) { Draw(context, i); };
-  kind.rect = [](GaugeCanvas& c, int i) { return (c.m_geometry.*RectOf)(i); };
+  kind.rect = [](GaugeCanvas& c, int i) { return c.m_geometry.ObjectRect(K, i); };
   kind.shrink = [](GaugeCanvas& c, int i) {
     auto& record = (c.m_doc.*Member)[i];
     record.widthfactor = record.heightfactor = 0.01;
@@ -72,21 +72,20 @@ GaugeKind RecordKind(std::string name, Colour needle, bool round, bool pinned, b
 inline std::vector<GaugeKind> AllGaugeKinds() {
   using detail::RecordKind;
   std::vector<GaugeKind> kinds{
-      RecordKind<ScreenObjectKind::LevelGauge, &CKorvixDoc::m_levelgauges, DrawLevelGauge,
-                 &ObjectGeometry::ObjectRectLevelGauge>("LevelGauge", static_cast<Colour>(kColorBlue), false, true,
-                                                        false),
-      RecordKind<ScreenObjectKind::DialGauge, &CKorvixDoc::m_dialgauges, DrawDialGauge,
-                 &ObjectGeometry::ObjectRectDialGauge>("DialGauge", kNeedleColour, true, true, true),
-      RecordKind<ScreenObjectKind::MeterGauge, &CKorvixDoc::m_metergauges, DrawMeterGauge,
-                 &ObjectGeometry::ObjectRectMeterGauge>("MeterGauge", kNeedleColour, false, true, true),
-      RecordKind<ScreenObjectKind::VerticalGauge, &CKorvixDoc::m_vertgauges, DrawVerticalGauge,
-                 &ObjectGeometry::ObjectRectVerticalGauge>("VerticalGauge", kBarColour, false, true, true),
-      RecordKind<ScreenObjectKind::HorizontalGauge, &CKorvixDoc::m_horzgauges, DrawHorizontalGauge,
-                 &ObjectGeometry::ObjectRectHorizontalGauge>("HorizontalGauge", kBarColour, false, true, true),
-      RecordKind<ScreenObjectKind::DualHandGauge, &CKorvixDoc::m_dualhandgauges, DrawDualHandGauge,
-                 &ObjectGeometry::ObjectRectDualHandGauge>("DualHandGauge", kNeedleColour, true, false, true),
-      RecordKind<ScreenObjectKind::WindVane, &CKorvixDoc::m_windvanes, DrawWindVane,
-                 &ObjectGeometry::ObjectRectWindVane>("WindVane", kNeedleColour, true, false, true),
+      RecordKind<ScreenObjectKind::LevelGauge, &CKorvixDoc::m_levelgauges, DrawLevelGauge>(
+          "LevelGauge", static_cast<Colour>(kColorBlue), false, true, false),
+      RecordKind<ScreenObjectKind::DialGauge, &CKorvixDoc::m_dialgauges, DrawDialGauge>("DialGauge", kNeedleColour,
+                                                                                        true, true, true),
+      RecordKind<ScreenObjectKind::MeterGauge, &CKorvixDoc::m_metergauges, DrawMeterGauge>("MeterGauge", kNeedleColour,
+                                                                                           false, true, true),
+      RecordKind<ScreenObjectKind::VerticalGauge, &CKorvixDoc::m_vertgauges, DrawVerticalGauge>(
+          "VerticalGauge", kBarColour, false, true, true),
+      RecordKind<ScreenObjectKind::HorizontalGauge, &CKorvixDoc::m_horzgauges, DrawHorizontalGauge>(
+          "HorizontalGauge", kBarColour, false, true, true),
+      RecordKind<ScreenObjectKind::DualHandGauge, &CKorvixDoc::m_dualhandgauges, DrawDualHandGauge>(
+          "DualHandGauge", kNeedleColour, true, false, true),
+      RecordKind<ScreenObjectKind::WindVane, &CKorvixDoc::m_windvanes, DrawWindVane>("WindVane", kNeedleColour, true,
+                                                                                     false, true),
   };
   GaugeKind tracker;
   tracker.name = "PivotTracker";
@@ -99,7 +98,7 @@ inline std::vector<GaugeKind> AllGaugeKinds() {
   tracker.draw = [](GaugeCanvas& c, DrawingContext& context, int i) {
     DrawPivotTracker(context, i, c.m_trackers, c.m_invalidrgn);
   };
-  tracker.rect = [](GaugeCanvas& c, int i) { return c.m_geometry.ObjectRectPivotTracker(i); };
+  tracker.rect = [](GaugeCanvas& c, int i) { return c.m_geometry.ObjectRect(ScreenObjectKind::PivotTracker, i); };
   tracker.shrink = [](GaugeCanvas& c, int i) {
     c.m_doc.m_pivottrackers[i].widthfactor = c.m_doc.m_pivottrackers[i].heightfactor = 0.01;
   };

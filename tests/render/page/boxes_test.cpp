@@ -71,7 +71,7 @@ TEST_F(BoxesTest, TextBoxAlignsWrappedTextInsideItsBorderAndHalfACell) {
     m_doc.m_textboxes.Add(r);
     DrawingContext context = Context();
     DrawTextBox(context, 0);
-    const Rect object = m_geometry.ObjectRectTextBox(0);
+    const Rect object = m_geometry.ObjectRect(ScreenObjectKind::TextBox, 0);
     const Call& text = TextCall(r.text);
     // Border 2 plus half of the 16-pixel cell.
     EXPECT_EQ(text.rect, Inflated(object, -10, -10)) << c.alignment;
@@ -90,7 +90,7 @@ TEST_F(BoxesTest, JustifiedTextBoxStretchesAllButTheLastLineToTheBoxWidth) {
   m_doc.m_textboxes.Add(r);
   DrawingContext context = Context();
   DrawTextBox(context, 0);
-  const Rect object = m_geometry.ObjectRectTextBox(0);
+  const Rect object = m_geometry.ObjectRect(ScreenObjectKind::TextBox, 0);
   const auto lines = m_dc.Only(Op::TextOut);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].text, "level sensor above");
@@ -117,7 +117,7 @@ TEST_F(BoxesTest, DataWindowSinksItsValueBoxAndFramesEverythingElse) {
   DrawDataWindow(context, 0);
 
   // Title 80, value 130, units 65 pixels wide; 60 high.
-  EXPECT_EQ(m_geometry.ObjectRectDataWindow(0), (Rect{10, 20, 285, 80}));
+  EXPECT_EQ(m_geometry.ObjectRect(ScreenObjectKind::DataWindow, 0), (Rect{10, 20, 285, 80}));
   const Rect value{90, 27, 220, 73};
   EXPECT_EQ(ValueAreaDataWindow(m_doc, m_view, m_geometry, 0), value);
   const auto faces = m_dc.Only(Op::Rectangle);

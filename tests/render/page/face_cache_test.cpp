@@ -124,7 +124,7 @@ TEST_F(FaceCacheTest, EveryChangeOfWhatAPictureShowsIsDrawnAfresh) {
 TEST_F(FaceCacheTest, AValueRepaintWithoutErasingEndsAsTheWholePage) {
   BuildPage();
   Paint(m_page);
-  const Rect rect = m_page.m_geometry.ObjectRectDialGauge(m_dial);
+  const Rect rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, m_dial);
   QImage image = Paint(m_page);
   m_doc.m_dialgauges[m_dial].valuetext = "160";
   {

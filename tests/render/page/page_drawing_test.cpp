@@ -73,7 +73,7 @@ TEST_F(PageDrawingTest, EachDrawnObjectIsCutOutOfTheClipRegionRoundKindsByTheirE
   ASSERT_EQ(regions.size(), 2u);
   // The Pivot Tracker cuts out what its drawing covered, all of it inside
   // its rectangle.
-  const Rect pivotrect = m_page.m_geometry.ObjectRectPivotTracker(pivot);
+  const Rect pivotrect = m_page.m_geometry.ObjectRect(ScreenObjectKind::PivotTracker, pivot);
   ASSERT_FALSE(regions[0].region.Shapes().empty());
   for (const auto& shape : regions[0].region.Shapes()) {
     EXPECT_GE(shape.bounds.left, pivotrect.left);
@@ -83,10 +83,10 @@ TEST_F(PageDrawingTest, EachDrawnObjectIsCutOutOfTheClipRegionRoundKindsByTheirE
   }
   const auto& dialshape = regions[1].region.Shapes().at(0);
   EXPECT_EQ(dialshape.kind, Region::ShapeKind::Ellipse);
-  EXPECT_EQ(dialshape.bounds, m_page.m_geometry.ObjectRectDialGauge(dial));
+  EXPECT_EQ(dialshape.bounds, m_page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, dial));
   const auto rects = m_dc.Only(Op::ExcludeClipRect);
   ASSERT_EQ(rects.size(), 1u);
-  EXPECT_EQ(rects[0].rect, m_page.m_geometry.ObjectRectPushButton(button));
+  EXPECT_EQ(rects[0].rect, m_page.m_geometry.ObjectRect(ScreenObjectKind::PushButton, button));
   EXPECT_TRUE(m_page.m_invalidrgn.IsEmpty());
 }
 
@@ -103,7 +103,7 @@ TEST_F(PageDrawingTest, SelectedRoundKindsShowFourHandlesAndTheOthersEight) {
   m_page.OnDraw(m_dc);
   EXPECT_EQ(Handles(), 8u);
   // The tracker is left on the selected object drawn last.
-  EXPECT_EQ(m_page.m_tracker.m_rect, m_page.m_geometry.ObjectRectPushButton(button));
+  EXPECT_EQ(m_page.m_tracker.m_rect, m_page.m_geometry.ObjectRect(ScreenObjectKind::PushButton, button));
   EXPECT_EQ(m_page.m_tracker.m_allhandles, 1);
 }
 
@@ -134,7 +134,7 @@ TEST_F(PageDrawingTest, AProjectOpenedAfreshKeepsNoneOfTheStatesOfTheLast) {
   m_page.OnDraw(m_dc);
   EXPECT_EQ(m_page.m_runstates.InputWindows().Count(), 0);
   EXPECT_EQ(m_page.m_runstates.PivotTrackers().Count(), 0);
-  const Rect rect = m_page.m_geometry.ObjectRectInputWindow(window);
+  const Rect rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::InputWindow, window);
   EXPECT_EQ(rect.left, 7);
   EXPECT_EQ(rect.top, 3);
   ASSERT_FALSE(m_dc.calls.empty());
@@ -190,7 +190,7 @@ TEST_F(PageDrawingTest, TheScrollExtentCoversObjectsAndBitmapAndIsPassedOnOnlyWh
   const int box = Add(m_doc.m_textboxes, 1, 0, 400, 300, "text");
   m_page.OnDraw(m_dc);
   m_page.OnDraw(m_dc);
-  const Rect rect = m_page.m_geometry.ObjectRectTextBox(box);
+  const Rect rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::TextBox, box);
   ASSERT_EQ(m_window.extents.size(), 1u);
   EXPECT_EQ(m_window.extents[0], (Size{rect.right, rect.bottom}));
 

@@ -77,8 +77,8 @@ TEST_F(PagePixelTest, OfTwoOverlappingObjectsTheHigherStackingNumberIsWhole) {
   const int back = AddFilledBox(0, 20, 20, 10, 2, kBlue);
   const int front = AddFilledBox(1, 100, 60, 10, 2, kRed);
   Paint();
-  const Rect backrect = m_page.m_geometry.ObjectRectTextBox(back);
-  const Rect frontrect = m_page.m_geometry.ObjectRectTextBox(front);
+  const Rect backrect = m_page.m_geometry.ObjectRect(ScreenObjectKind::TextBox, back);
+  const Rect frontrect = m_page.m_geometry.ObjectRect(ScreenObjectKind::TextBox, front);
   EXPECT_EQ(Count(frontrect, kRed), Width(frontrect) * Height(frontrect));
   EXPECT_EQ(At(backrect.left + 5, backrect.top + 5), kBlue);
   EXPECT_EQ(At(frontrect.left, backrect.bottom - 1), kRed);
@@ -96,7 +96,7 @@ TEST_F(PagePixelTest, TheCornersOfARoundObjectShowWhatLiesBehindIt) {
   const int dial = Add(m_doc.m_dialgauges, 1, 1, 40, 40, "Dial1");
   AddFilledBox(0, 20, 20, 20, 7, kBlue);
   Paint();
-  const Rect rect = m_page.m_geometry.ObjectRectDialGauge(dial);
+  const Rect rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, dial);
   EXPECT_EQ(At(rect.left + 1, rect.top + 1), kBlue);
   EXPECT_EQ(At(rect.right - 2, rect.bottom - 2), kBlue);
   EXPECT_NE(At((rect.left + rect.right) / 2, rect.top + 10), kBlue);
@@ -115,7 +115,7 @@ TEST_F(PagePixelTest, ABitmapSmallerThanTheClientAreaLeavesThePageColourAndScrol
   EXPECT_EQ(At(50, 120), kGreen);
   EXPECT_EQ(At(399, 299), kGreen);
   // No object is painted over by the bitmap.
-  const Rect rect = m_page.m_geometry.ObjectRectTextBox(box);
+  const Rect rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::TextBox, box);
   EXPECT_EQ(Count(rect, kWhite), Width(rect) * Height(rect));
 
   m_view.m_scrollx = 100;
@@ -133,7 +133,7 @@ TEST_F(PagePixelTest, AJustifiedWordWiderThanTheBoxIsCutAtTheBoxNotBroken) {
   r.text = "Thermocouples";
   r.fontcolor = static_cast<int>(kBlack);
   Paint();
-  const Rect rect = m_page.m_geometry.ObjectRectTextBox(box);
+  const Rect rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::TextBox, box);
   const Rect inner = Inflated(rect, -8, -8);  // half a 16-pixel cell
   QtDeviceContext measure(m_image);
   measure.SelectFont({"Arial", 28 * 6});
@@ -163,7 +163,7 @@ TEST_F(PagePixelTest, AStretchedLineEndsAtTheRightEdgeOfTheBox) {
   r.text = "in line one one a b c then more words";
   r.fontcolor = static_cast<int>(kBlack);
   Paint();
-  const Rect inner = Inflated(m_page.m_geometry.ObjectRectTextBox(box), -8, -8);
+  const Rect inner = Inflated(m_page.m_geometry.ObjectRect(ScreenObjectKind::TextBox, box), -8, -8);
   QtDeviceContext measure(m_image);
   measure.SelectFont({"Arial", 28 * 6});
   const int lineheight = measure.GetTextExtent(" ").cy;
@@ -180,7 +180,7 @@ TEST_F(PagePixelTest, ANarrowImageBoxShowsTheWordAtTheLargestSizeThatFits) {
   m_doc.m_imageboxes[image].height = 40;
   m_doc.m_imageboxes[image].borderwidth = 0;
   Paint();
-  const Rect rect = m_page.m_geometry.ObjectRectImageBox(image);
+  const Rect rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::ImageBox, image);
 
   // The same word drawn by hand at the size the box should have chosen.
   QImage expected(m_image.size(), QImage::Format_RGB32);
@@ -224,7 +224,7 @@ TEST_F(PagePixelTest, DataWindowFramesAreRaisedAroundASunkenValueBox) {
   const int data = Add(m_doc.m_datawindows, 1, 0, 10, 10, "Data1");
   m_doc.m_datawindows[data].runcolor2 = static_cast<int>(kWhite);
   Paint();
-  const Rect object = m_page.m_geometry.ObjectRectDataWindow(data);
+  const Rect object = m_page.m_geometry.ObjectRect(ScreenObjectKind::DataWindow, data);
   const Rect value = ValueAreaDataWindow(m_doc, m_view, m_page.m_geometry, data);
   EXPECT_EQ(At(object.left, object.bottom - 2), Grey(255));   // raised: light at the left
   EXPECT_EQ(At(object.right - 1, object.top + 2), Grey(51));  // dark at the right
@@ -275,12 +275,13 @@ TEST_F(PagePixelTest, ControlsAreDrawnAsTheRunStatesHoldThem) {
     DrawEventTimer(context, 0, TimerButton::Reset);
     DrawPIController(context, 0, held.PIControllerReadingsOf(0));
   }
-  const std::vector<std::pair<const char*, Rect>> rects{{"push button", m_page.m_geometry.ObjectRectPushButton(0)},
-                                                        {"button array", m_page.m_geometry.ObjectRectButtonArray(0)},
-                                                        {"rocker switch", m_page.m_geometry.ObjectRectRockerSwitch(0)},
-                                                        {"event counter", m_page.m_geometry.ObjectRectEventCounter(0)},
-                                                        {"event timer", m_page.m_geometry.ObjectRectEventTimer(0)},
-                                                        {"PI-Controller", m_page.m_geometry.ObjectRectPIController(0)}};
+  const std::vector<std::pair<const char*, Rect>> rects{
+      {"push button", m_page.m_geometry.ObjectRect(ScreenObjectKind::PushButton, 0)},
+      {"button array", m_page.m_geometry.ObjectRect(ScreenObjectKind::ButtonArray, 0)},
+      {"rocker switch", m_page.m_geometry.ObjectRect(ScreenObjectKind::RockerSwitch, 0)},
+      {"event counter", m_page.m_geometry.ObjectRect(ScreenObjectKind::EventCounter, 0)},
+      {"event timer", m_page.m_geometry.ObjectRect(ScreenObjectKind::EventTimer, 0)},
+      {"PI-Controller", m_page.m_geometry.ObjectRect(ScreenObjectKind::PIController, 0)}};
   for (const auto& [name, rect] : rects) {
     const QRect area(rect.left, rect.top, Width(rect), Height(rect));
     EXPECT_EQ(painted.copy(area), expected.copy(area)) << name;

@@ -19,7 +19,7 @@ protected:
     m_doc.m_textboxes[box].heightfactor = 60.0 / 45;
     m_doc.m_textboxes[box].widthfactor = 100.0 / 16;
     m_page.m_numselected = 1;
-    m_page.m_tracker.m_rect = m_page.m_geometry.ObjectRectTextBox(box);
+    m_page.m_tracker.m_rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::TextBox, box);
     ASSERT_EQ(m_page.m_tracker.m_rect, (Rect{100, 100, 200, 160}));
   }
 };
@@ -78,7 +78,7 @@ TEST_F(PageSelectionTest, AnImageBoxNeverShowsASizingCursor) {
   const int image = Add(m_doc.m_imageboxes, 1, 0, 100, 100);
   m_page.m_runstates.Edit(ScreenObjectKind::ImageBox, image).selected = 1;
   m_page.m_numselected = 1;
-  m_page.m_tracker.m_rect = m_page.m_geometry.ObjectRectImageBox(image);
+  m_page.m_tracker.m_rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::ImageBox, image);
   EXPECT_EQ(m_page.TrackerCursor({101, 101}), 1);
   m_window.cursors.clear();
   EXPECT_FALSE(m_page.OnSetCursor({101, 101}));
@@ -93,9 +93,9 @@ TEST_F(PageSelectionTest, DeselectAllClearsEveryPageAndRepaintsWhereTheObjectsWe
   m_page.m_runstates.Edit(ScreenObjectKind::DialGauge, dial).selected = 1;
   m_page.m_numselected = 2;
   m_page.DeselectAll();
-  EXPECT_EQ(m_window.invalidated,
-            (std::vector<FakeViewWindow::Invalidation>{{m_page.m_geometry.ObjectRectTextBox(box), true},
-                                                       {m_page.m_geometry.ObjectRectDialGauge(dial), true}}));
+  EXPECT_EQ(m_window.invalidated, (std::vector<FakeViewWindow::Invalidation>{
+                                      {m_page.m_geometry.ObjectRect(ScreenObjectKind::TextBox, box), true},
+                                      {m_page.m_geometry.ObjectRect(ScreenObjectKind::DialGauge, dial), true}}));
   EXPECT_EQ(m_page.m_runstates.At(ScreenObjectKind::TextBox, box).selected, 0);
   EXPECT_EQ(m_page.m_runstates.At(ScreenObjectKind::DialGauge, dial).selected, 0);
   EXPECT_EQ(m_page.m_numselected, 0);
@@ -120,9 +120,10 @@ TEST_F(PageSelectionTest, CancellingADragErasesItsFeedbackAndBringsTheCachedRect
   EXPECT_EQ(focus[1].rect, (Rect{130, 30, 160, 60}));
   EXPECT_EQ(m_view.m_dragstate, 0);
   EXPECT_EQ(m_window.cursors, std::vector<Cursor>{Cursor::Arrow});
-  EXPECT_EQ(m_page.m_runstates.At(ScreenObjectKind::TextBox, box).screenrect, m_page.m_geometry.ObjectRectTextBox(box));
+  EXPECT_EQ(m_page.m_runstates.At(ScreenObjectKind::TextBox, box).screenrect,
+            m_page.m_geometry.ObjectRect(ScreenObjectKind::TextBox, box));
   EXPECT_EQ(m_page.m_runstates.At(ScreenObjectKind::SignalLamp, lamp).screenrect,
-            m_page.m_geometry.ObjectRectSignalLamp(lamp));
+            m_page.m_geometry.ObjectRect(ScreenObjectKind::SignalLamp, lamp));
 }
 
 }  // namespace
