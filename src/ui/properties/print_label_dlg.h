@@ -40,11 +40,11 @@ protected:
 
 private:
   void OnOK() override;
-  QWidget* FieldEdit(PrintLabelField field) const;
 
   std::string m_namelist;
-  // Kept when it names no printer of this computer and the user picks none.
-  std::string m_storedprinter;
+  // The printer is no declared field: an entry of its combo stands for a
+  // printer's name.
+  FieldTable<PrintLabelFields, PrintLabelField> m_table;
 };
 
 }  // namespace korvix

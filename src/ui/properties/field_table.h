@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "ui/properties/field_widgets.h"
+
+class QWidget;
+
+namespace korvix {
+
+// The member that `Path` reaches in `fields`, through the nested field
+// groups the pointers before the last one name.
+template <auto Member, auto... Rest, class Fields>
+constexpr auto& FieldAt(Fields& fields) {
+  if constexpr (sizeof...(Rest) == 0)
+    return fields.*Member;
+  else
+    return FieldAt<Rest...>(fields.*Member);
+}
+
+// A property dialog's fields, each declared once: the member of `Fields`
+// its control shows, whether the OK check's cleaned text goes back to it,
+// and which refusal (a `Field`) puts the focus on it. Loading, reading,
+// showing back and finding the refused field all follow from that.
+template <class Fields, class Field>
+class FieldTable {
+public:
+  // `control` shows the member at `Path`.
+  template <auto... Path, class Control>
+  Control* Add(Control* control) {
+    Declare<Path...>(control, false);
+    return control;
+  }
+  // As Add, and a refusal of `field` focuses `control`.
+  template <auto... Path, class Control>
+  Control* Add(Control* control, Field field) {
+    AddFocus(field, Add<Path...>(control));
+    return control;
+  }
+  // As Add, and OK shows the member back as the check cleaned it.
+  template <auto... Path, class Control>
+  Control* AddCleaned(Control* control) {
+    Declare<Path...>(control, true);
+    return control;
+  }
+  template <auto... Path, class Control>
+  Control* AddCleaned(Control* control, Field field) {
+    AddFocus(field, AddCleaned<Path...>(control));
+    return control;
+  }
+  // A refusal of `field` that no declared control stands for on its own.
+  void AddFocus(Field field, QWidget* widget) { m_focus.insert_or_assign(field, widget); }
+
+  // Every control shows its member of `fields`; the members that no control
+  // shows come back from Read as they were loaded.
+  void Load(const Fields& fields) {
+    m_loaded = fields;
+    for (const Entry& entry : m_entries) entry.show(fields);
+  }
+  Fields Read() const {
+    Fields fields = m_loaded;
+    for (const Entry& entry : m_entries) entry.read(fields);
+    return fields;
+  }
+  void ShowCleaned(const Fields& fields) const {
+    for (const Entry& entry : m_entries)
+      if (entry.cleaned) entry.show(fields);
+  }
+  // A field no declaration names is a mistake of the dialog's, not of the
+  // user's entry, and throws.
+  QWidget* FocusOf(Field field) const { return m_focus.at(field); }
+
+private:
+  struct Entry {
+    std::function<void(const Fields&)> show;
+    std::function<void(Fields&)> read;
+    bool cleaned;
+  };
+
+  template <auto... Path, class Control>
+  void Declare(Control* control, bool cleaned) {
+    m_entries.push_back({[control](const Fields& fields) { ShowField(control, FieldAt<Path...>(fields)); },
+                         [control](Fields& fields) { ReadField(control, FieldAt<Path...>(fields)); }, cleaned});
+  }
+
+  Fields m_loaded{};
+  std::vector<Entry> m_entries;
+  std::map<Field, QWidget*> m_focus;
+};
+
+}  // namespace korvix
