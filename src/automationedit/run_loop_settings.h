@@ -39,6 +39,8 @@ struct PollingFields {
   std::string m_wait;
   std::string m_retries;
   std::string m_delay;
+
+  friend bool operator==(const PollingFields&, const PollingFields&) = default;
 };
 enum class PollingField { Wait, Retries, Delay };
 

@@ -53,14 +53,14 @@ public:
   // A refusal of `field` that no declared control stands for on its own.
   void AddFocus(Field field, QWidget* widget) { m_focus.insert_or_assign(field, widget); }
 
-  // Every control shows its member of `fields`; the members that no control
-  // shows come back from Read as they were loaded.
-  void Load(const Fields& fields) {
-    m_loaded = fields;
+  void Load(const Fields& fields) const {
     for (const Entry& entry : m_entries) entry.show(fields);
   }
+  // A member that no control shows comes back as a default one, so that a
+  // field left out of the declarations loses its value where a test sees
+  // it.
   Fields Read() const {
-    Fields fields = m_loaded;
+    Fields fields{};
     for (const Entry& entry : m_entries) entry.read(fields);
     return fields;
   }
@@ -85,7 +85,6 @@ private:
                          [control](Fields& fields) { ReadField(control, FieldAt<Path...>(fields)); }, cleaned});
   }
 
-  Fields m_loaded{};
   std::vector<Entry> m_entries;
   std::map<Field, QWidget*> m_focus;
 };

@@ -39,7 +39,9 @@ using F = PrintLabelFields;
 
 CPrintLabelDlg::CPrintLabelDlg(QWidget* parent, MessageSink& messages, const PrintLabelFields& fields,
                                std::string namelist, const std::vector<std::string>& printers)
-    : PropertyDialog(parent, messages, kCaption, kPrintLabelHelpTopic), m_namelist(std::move(namelist)) {
+    : PropertyDialog(parent, messages, kCaption, kPrintLabelHelpTopic),
+      m_namelist(std::move(namelist)),
+      m_storedprinter(fields.printer) {
   DeleteButton()->hide();
   auto* grid = new QGridLayout;
   m_printer = new QComboBox(this);
@@ -90,11 +92,9 @@ bool CPrintLabelDlg::eventFilter(QObject* watched, QEvent* event) {
   return PropertyDialog::eventFilter(watched, event);
 }
 
-// A printer that this computer does not have stays as stored while the user
-// picks none.
 PrintLabelFields CPrintLabelDlg::Fields() const {
   PrintLabelFields fields = m_table.Read();
-  if (m_printer->currentIndex() >= 0) fields.printer = FromQString(m_printer->currentText());
+  fields.printer = m_printer->currentIndex() >= 0 ? FromQString(m_printer->currentText()) : m_storedprinter;
   return fields;
 }
 

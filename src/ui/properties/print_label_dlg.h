@@ -42,8 +42,10 @@ private:
   void OnOK() override;
 
   std::string m_namelist;
-  // The printer is no declared field: an entry of its combo stands for a
-  // printer's name.
+  // Kept when it names no printer of this computer and the user picks none.
+  std::string m_storedprinter;
+  // The printer is no declared field: its combo's entries are this
+  // computer's printers.
   FieldTable<PrintLabelFields, PrintLabelField> m_table;
 };
 
