@@ -20,6 +20,8 @@ struct ScriptStepFields {
   std::string param2;
   int color1 = 0;
   int color2 = 0;
+
+  friend bool operator==(const ScriptStepFields&, const ScriptStepFields&) = default;
 };
 
 ScriptStepFields ScriptStepFieldsOf(const ScriptStep& step);

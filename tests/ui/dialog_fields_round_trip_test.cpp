@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "automation/step_codes.h"
 #include "document/archive.h"
 #include "document/kind_traits.h"
 #include "document/project_writer.h"
@@ -28,6 +29,9 @@
 #include "properties/text_window_properties.h"
 #include "properties/wind_vane_properties.h"
 #include "ui/automation/data_polling_dlg.h"
+#include "ui/automation/run_loop_init_dlg.h"
+#include "ui/automation/script_step_dlg.h"
+#include "ui/automation/variable_dlg.h"
 #include "ui/properties/button_properties_dlg.h"
 #include "ui/properties/chart_recorder_dlg.h"
 #include "ui/properties/data_window_dlg.h"
@@ -128,26 +132,40 @@ protected:
   template <ScreenObjectKind K>
   typename PropertyKind<K>::Fields ThroughDialog(const typename PropertyKind<K>::Fields& fields) {
     using enum ScreenObjectKind;
-    if constexpr (K == TextBox) return FieldsOf<CTextBoxDlg>(nullptr, messages, chooser, fields);
-    else if constexpr (K == ImageBox) return FieldsOf<CImageBoxDlg>(nullptr, messages, chooser, fields);
-    else if constexpr (K == DataWindow) return FieldsOf<CDataWindowDlg>(nullptr, messages, chooser, fields, names);
-    else if constexpr (K == TextWindow) return FieldsOf<CTextWindowDlg>(nullptr, messages, chooser, fields);
-    else if constexpr (K == InputWindow) return FieldsOf<CInputWindowDlg>(nullptr, chooser, fields, services);
-    else if constexpr (K == LevelGauge) return FieldsOf<CLevelGaugeDlg>(nullptr, messages, chooser, fields, names);
-    else if constexpr (K == DialGauge) return FieldsOf<CDialGaugeDlg>(nullptr, messages, chooser, fields, names);
-    else if constexpr (K == MeterGauge) return FieldsOf<CMeterGaugeDlg>(nullptr, messages, chooser, fields, names);
-    else if constexpr (K == VerticalGauge) return FieldsOf<CVertGaugeDlg>(nullptr, messages, chooser, fields, names);
+    if constexpr (K == TextBox)
+      return FieldsOf<CTextBoxDlg>(nullptr, messages, chooser, fields);
+    else if constexpr (K == ImageBox)
+      return FieldsOf<CImageBoxDlg>(nullptr, messages, chooser, fields);
+    else if constexpr (K == DataWindow)
+      return FieldsOf<CDataWindowDlg>(nullptr, messages, chooser, fields, names);
+    else if constexpr (K == TextWindow)
+      return FieldsOf<CTextWindowDlg>(nullptr, messages, chooser, fields);
+    else if constexpr (K == InputWindow)
+      return FieldsOf<CInputWindowDlg>(nullptr, chooser, fields, services);
+    else if constexpr (K == LevelGauge)
+      return FieldsOf<CLevelGaugeDlg>(nullptr, messages, chooser, fields, names);
+    else if constexpr (K == DialGauge)
+      return FieldsOf<CDialGaugeDlg>(nullptr, messages, chooser, fields, names);
+    else if constexpr (K == MeterGauge)
+      return FieldsOf<CMeterGaugeDlg>(nullptr, messages, chooser, fields, names);
+    else if constexpr (K == VerticalGauge)
+      return FieldsOf<CVertGaugeDlg>(nullptr, messages, chooser, fields, names);
     else if constexpr (K == HorizontalGauge)
       return FieldsOf<CHorzGaugeDlg>(nullptr, messages, chooser, fields, names);
     else if constexpr (K == DualHandGauge)
       return FieldsOf<CDualHandGaugeDlg>(nullptr, messages, chooser, fields, names);
-    else if constexpr (K == WindVane) return FieldsOf<CWindVaneDlg>(nullptr, messages, chooser, fields, names);
+    else if constexpr (K == WindVane)
+      return FieldsOf<CWindVaneDlg>(nullptr, messages, chooser, fields, names);
     else if constexpr (K == PivotTracker)
       return FieldsOf<CPivotTrackerDlg>(nullptr, messages, chooser, names, fields);
-    else if constexpr (K == SignalLamp) return FieldsOf<CSignalLampDlg>(nullptr, messages, chooser, fields);
-    else if constexpr (K == EventCounter) return FieldsOf<CEventCounterDlg>(nullptr, messages, chooser, fields);
-    else if constexpr (K == EventTimer) return FieldsOf<CEventTimerDlg>(nullptr, messages, chooser, fields);
-    else if constexpr (K == PushButton) return FieldsOf<CPushButtonDlg>(nullptr, chooser, fields, services);
+    else if constexpr (K == SignalLamp)
+      return FieldsOf<CSignalLampDlg>(nullptr, messages, chooser, fields);
+    else if constexpr (K == EventCounter)
+      return FieldsOf<CEventCounterDlg>(nullptr, messages, chooser, fields);
+    else if constexpr (K == EventTimer)
+      return FieldsOf<CEventTimerDlg>(nullptr, messages, chooser, fields);
+    else if constexpr (K == PushButton)
+      return FieldsOf<CPushButtonDlg>(nullptr, chooser, fields, services);
     else if constexpr (K == RockerSwitch)
       return FieldsOf<CRockerSwitchDlg>(nullptr, messages, chooser, names, fields);
     else if constexpr (K == SliderControl)
@@ -237,7 +255,16 @@ TEST_F(DialogFieldsRoundTrip, TheSettingsDialogsGiveBackTheFieldsTheyLoaded) {
   const PollingFields polling{"500", "3", "20"};
   EXPECT_EQ(FieldsOf<CDataPollingDlg>(nullptr, messages, polling), polling);
 
-  const WebLoggingFields web{"ftp.example", "logs", "user", "secret", "21", "log.htm", "2",
+  const RunLoopInitFields init{"A1\r\nB2\r\n", 1, 1, "Start", "C3\r\n"};
+  EXPECT_EQ(FieldsOf<CRunLoopInitDlg>(nullptr, messages, init, names), init);
+
+  const VariableFields variable{"Level", 2, 0, 1};
+  EXPECT_EQ(FieldsOf<CVariableDlg>(nullptr, messages, doc, 0, variable), variable);
+
+  const ScriptStepFields step{"Message {t1}", "t2", 3, 4};
+  EXPECT_EQ(FieldsOf<CScriptStepDlg>(nullptr, messages, chooser, kStepShowMessage, step, names), step);
+
+  const WebLoggingFields web{"ftp.example", "logs", "user", "secret", "21",     "log.htm", "2",
                              "40",          "10",   3,      4,        "Header", 5};
   EXPECT_EQ(FieldsOf<CWebLoggingDlg>(nullptr, messages, chooser, web, FtpSettingsTrial{}), web);
 }
