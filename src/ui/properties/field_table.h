@@ -30,25 +30,23 @@ public:
   // `control` shows the member at `Path`.
   template <auto... Path, class Control>
   Control* Add(Control* control) {
-    Declare<Path...>(control, false);
-    return control;
-  }
-  // As Add, and a refusal of `field` focuses `control`.
-  template <auto... Path, class Control>
-  Control* Add(Control* control, Field field) {
-    AddFocus(field, Add<Path...>(control));
-    return control;
+    return Declare<Path...>(control, false);
   }
   // As Add, and OK shows the member back as the check cleaned it.
   template <auto... Path, class Control>
   Control* AddCleaned(Control* control) {
-    Declare<Path...>(control, true);
-    return control;
+    return Declare<Path...>(control, true);
+  }
+  // Either, and a refusal of `field` focuses `control`.
+  template <auto... Path, class Control>
+  Control* Add(Control* control, Field field) {
+    AddFocus(field, control);
+    return Add<Path...>(control);
   }
   template <auto... Path, class Control>
   Control* AddCleaned(Control* control, Field field) {
-    AddFocus(field, AddCleaned<Path...>(control));
-    return control;
+    AddFocus(field, control);
+    return AddCleaned<Path...>(control);
   }
   // A refusal of `field` that no declared control stands for on its own.
   void AddFocus(Field field, QWidget* widget) { m_focus.insert_or_assign(field, widget); }
@@ -80,9 +78,10 @@ private:
   };
 
   template <auto... Path, class Control>
-  void Declare(Control* control, bool cleaned) {
+  Control* Declare(Control* control, bool cleaned) {
     m_entries.push_back({[control](const Fields& fields) { ShowField(control, FieldAt<Path...>(fields)); },
                          [control](Fields& fields) { ReadField(control, FieldAt<Path...>(fields)); }, cleaned});
+    return control;
   }
 
   std::vector<Entry> m_entries;
