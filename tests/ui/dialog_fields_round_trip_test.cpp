@@ -30,6 +30,7 @@
 #include "properties/wind_vane_properties.h"
 #include "ui/automation/data_polling_dlg.h"
 #include "ui/automation/run_loop_init_dlg.h"
+#include "ui/automation/script_conditional_dlg.h"
 #include "ui/automation/script_step_dlg.h"
 #include "ui/automation/variable_dlg.h"
 #include "ui/properties/button_properties_dlg.h"
@@ -263,6 +264,9 @@ TEST_F(DialogFieldsRoundTrip, TheSettingsDialogsGiveBackTheFieldsTheyLoaded) {
 
   const ScriptStepFields step{"Message {t1}", "t2", 3, 4};
   EXPECT_EQ(FieldsOf<CScriptStepDlg>(nullptr, messages, chooser, kStepShowMessage, step, names), step);
+
+  const std::string condition = "{t1} > 5\r\nAND {t2} < 3";
+  EXPECT_EQ(CScriptConditionalDlg(nullptr, messages, "If", condition, names).Expression(), condition);
 
   const WebLoggingFields web{"ftp.example", "logs", "user", "secret", "21",     "log.htm", "2",
                              "40",          "10",   3,      4,        "Header", 5};

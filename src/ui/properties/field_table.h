@@ -10,14 +10,16 @@ class QWidget;
 
 namespace korvix {
 
-// The member that `Path` reaches in `fields`, through the nested field
-// groups the pointers before the last one name.
+// The member that a path of member pointers reaches in `fields`, through
+// the nested field groups the pointers before the last one name; the empty
+// path reaches the fields of a dialog that edits one value.
+template <class Fields>
+constexpr Fields& FieldAt(Fields& fields) {
+  return fields;
+}
 template <auto Member, auto... Rest, class Fields>
 constexpr auto& FieldAt(Fields& fields) {
-  if constexpr (sizeof...(Rest) == 0)
-    return fields.*Member;
-  else
-    return FieldAt<Rest...>(fields.*Member);
+  return FieldAt<Rest...>(fields.*Member);
 }
 
 // A property dialog's fields, each declared once: the member of `Fields`
