@@ -19,7 +19,7 @@ namespace korvix {
 class Latin1LineEdit;
 
 // The controls that the property dialogs of the controls and state objects
-// build many of. Each shows the value it is given; -1 shows no choice.
+// build many of, empty until the dialog loads its fields into them.
 
 // Radio buttons whose ids are the stored numbers 0, 1, ...; the caller lays
 // them out, each with the field that belongs to it.

@@ -37,7 +37,7 @@ InitializationControls NewInitializationGroup(QWidget* parent, std::initializer_
   for (int row = 0; row < radios.size(); ++row) layout->addWidget(radios[row], row, 0);
   layout->addWidget(controls.startvalue, 0, 1);
   layout->addWidget(controls.getcommand, 1, 1);
-  controls.valuetype = NamesCombo(controls.group, kValueTypeNames, -1);
+  controls.valuetype = NamesCombo(controls.group, kValueTypeNames);
   auto* typerow = new QFormLayout;
   typerow->addRow(kValueTypeLabel, controls.valuetype);
   layout->addLayout(typerow, static_cast<int>(radios.size()), 0, 1, 2);

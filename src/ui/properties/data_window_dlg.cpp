@@ -92,9 +92,9 @@ CDataWindowDlg::CDataWindowDlg(QWidget* parent, MessageSink& messages, const Col
   FillFontSizeCombo(m_fontsize, -1);
   m_fontcolor = m_table.Add<&F::fontcolor>(new ColourSwatch(chooser, attributes));
   m_prefixwidth = m_table.Add<&F::prefixwidth>(new QComboBox(attributes));
-  FillWidthCombo(m_prefixwidth, kDataWindowMaxPrefixWidth, -1);
+  FillWidthCombo(m_prefixwidth, kDataWindowMaxPrefixWidth);
   m_suffixwidth = m_table.Add<&F::suffixwidth>(new QComboBox(attributes));
-  FillWidthCombo(m_suffixwidth, kDataWindowMaxSuffixWidth, -1);
+  FillWidthCombo(m_suffixwidth, kDataWindowMaxSuffixWidth);
   attributeform->addRow(kFontSizeLabel, m_fontsize);
   attributeform->addRow(kFontColorLabel, m_fontcolor);
   attributeform->addRow(kPrefixWidthLabel, m_prefixwidth);

@@ -34,9 +34,9 @@ CDualHandGaugeDlg::CDualHandGaugeDlg(QWidget* parent, MessageSink& messages, con
 
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* form = new QFormLayout(configuration);
-  m_dialfactor = m_table.Add<&F::dialfactor>(NamesCombo(configuration, kDialFactorNames, -1));
+  m_dialfactor = m_table.Add<&F::dialfactor>(NamesCombo(configuration, kDialFactorNames));
   m_showfactor = m_table.Add<&F::showfactor>(new QCheckBox(kShowFactorText, configuration));
-  m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, 1, kMostGaugeSubMarks, -1));
+  m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, 1, kMostGaugeSubMarks));
   m_showvalues = m_table.Add<&F::showvalues>(new QCheckBox(kShowValuesText, configuration));
   form->addRow(kDialFactorLabel, m_dialfactor);
   form->addRow(m_showfactor);

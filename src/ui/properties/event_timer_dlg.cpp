@@ -53,7 +53,7 @@ CEventTimerDlg::CEventTimerDlg(QWidget* parent, MessageSink& messages, const Col
   m_manualbuttons = configuration.manualbuttons;
   // The format is read before the reset value it formats, in the tab order
   // too.
-  m_timeformat = m_table.Add<&F::timeformat>(NamesCombo(configuration.group, kTimeFormatNames, -1));
+  m_timeformat = m_table.Add<&F::timeformat>(NamesCombo(configuration.group, kTimeFormatNames));
   configuration.form->insertRow(1, kTimeFormatLabel, m_timeformat);
   setTabOrder(m_idlabel, m_timeformat);
   Body()->addWidget(configuration.group);

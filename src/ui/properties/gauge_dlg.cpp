@@ -37,10 +37,10 @@ CGaugeDlg::CGaugeDlg(QWidget* parent, MessageSink& messages, const ColourChooser
   const bool haswarning = m_wording.warningrange != nullptr;
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* form = new QFormLayout(configuration);
-  m_tickmarks = m_table.Add<&F::tickmarks>(CountCombo(configuration, kFirstTickCount, kMostTickMarks, -1));
+  m_tickmarks = m_table.Add<&F::tickmarks>(CountCombo(configuration, kFirstTickCount, kMostTickMarks));
   form->addRow(kTickMarksLabel, m_tickmarks);
   if (haswarning) {
-    m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, 1, kMostGaugeSubMarks, -1));
+    m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, 1, kMostGaugeSubMarks));
     form->addRow(kSubMarksLabel, m_submarks);
   }
   m_scaleend = m_table.AddCleaned<&F::scaleend>(NumberEdit(kNumberFieldLimit, configuration), ValueField::ScaleEnd);

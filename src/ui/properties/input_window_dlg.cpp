@@ -41,7 +41,7 @@ CInputWindowDlg::CInputWindowDlg(QWidget* parent, const ColourChooser& chooser, 
   FillFontSizeCombo(m_fontsize, -1);
   m_inputcolor = m_table.Add<&F::inputcolor>(new ColourSwatch(chooser, screentext));
   m_titlewidth = m_table.Add<&F::titlewidth>(new QComboBox(screentext));
-  FillWidthCombo(m_titlewidth, kInputWindowMaxTitleWidth, -1);
+  FillWidthCombo(m_titlewidth, kInputWindowMaxTitleWidth);
   screenform->addRow(kTitleLabel, m_title);
   screenform->addRow(kSizeLabel, m_fontsize);
   screenform->addRow(kColorLabel, m_inputcolor);

@@ -87,7 +87,7 @@ CPIControllerDlg::CPIControllerDlg(QWidget* parent, MessageSink& messages, const
 
   auto* format = new QGroupBox(kFormatGroup, this);
   auto* formatform = new QFormLayout(format);
-  m_kpkiformat = m_table.Add<&F::kpkiformat>(NamesCombo(format, kDecPointNames, -1));
+  m_kpkiformat = m_table.Add<&F::kpkiformat>(NamesCombo(format, kDecPointNames));
   m_locksettings = m_table.Add<&F::locksettings>(new QCheckBox(kLockText, format));
   formatform->addRow(kDecPointLabel, m_kpkiformat);
   formatform->addRow(m_locksettings);

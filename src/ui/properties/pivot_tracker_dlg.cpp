@@ -115,8 +115,8 @@ CPivotTrackerDlg::CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const
 
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* configform = new QFormLayout(configuration);
-  m_tickmarks = m_table.Add<&F::tickmarks>(CountCombo(configuration, kFirstTickCount, kMostPivotTickMarks, -1));
-  m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, kFirstSubMarkCount, kMostGaugeSubMarks, -1));
+  m_tickmarks = m_table.Add<&F::tickmarks>(CountCombo(configuration, kFirstTickCount, kMostPivotTickMarks));
+  m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, kFirstSubMarkCount, kMostGaugeSubMarks));
   m_showvalues = m_table.Add<&F::showvalues>(new QCheckBox(kShowValuesText, configuration));
   m_cwlimit = m_table.Add<&F::cwlimit>(NewFieldEdit(0, configuration), Id::CwLimit);
   m_ccwlimit = m_table.Add<&F::ccwlimit>(NewFieldEdit(0, configuration), Id::CcwLimit);

@@ -105,8 +105,8 @@ DialogOutcome RunPropertyDialog(Dialog& dialog, Fields& fields) {
 
 // The five font sizes, largest first; index -1 shows none.
 void FillFontSizeCombo(QComboBox* combo, int index);
-// The character widths "1" to `maximum`; index -1 shows none.
-void FillWidthCombo(QComboBox* combo, int maximum, int index);
+// The character widths "1" to `maximum`, none shown.
+void FillWidthCombo(QComboBox* combo, int maximum);
 // A button beside the fields that never takes Enter from OK.
 QPushButton* AddSideButton(const char* text, QWidget* parent, QLayout* row);
 

@@ -47,7 +47,7 @@ CSignalLampDlg::CSignalLampDlg(QWidget* parent, MessageSink& messages, const Col
   auto* configuration = new QGroupBox(kStateConfigurationGroup, this);
   auto* configform = new QFormLayout(configuration);
   m_idlabel = m_table.AddCleaned<&F::idlabel>(NewFieldEdit(kLabelFieldLimit, configuration), StateObjectField::IdLabel);
-  m_lampcolor = m_table.Add<&F::lampcolor>(NamesCombo(configuration, kLampColourNames, -1));
+  m_lampcolor = m_table.Add<&F::lampcolor>(NamesCombo(configuration, kLampColourNames));
   m_resetstate = m_table.Add<&F::resetstate>(NewRadioGroup(configuration, {kOffText, kOnText}));
   // The reset value is a pair of radio buttons, which no check refuses.
   m_table.AddFocus(StateObjectField::ResetValue, m_title);

@@ -49,7 +49,7 @@ CSliderControlDlg::CSliderControlDlg(QWidget* parent, MessageSink& messages, con
 
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* configform = new QFormLayout(configuration);
-  m_tickmarks = m_table.Add<&F::tickmarks>(CountCombo(configuration, kFirstTickCount, kMostTickMarks, -1));
+  m_tickmarks = m_table.Add<&F::tickmarks>(CountCombo(configuration, kFirstTickCount, kMostTickMarks));
   m_showvalues = m_table.Add<&F::showvalues>(new QCheckBox(kShowValuesText, configuration));
   m_topvalue = m_table.AddCleaned<&F::topvalue>(NewFieldEdit(kNumberFieldLimit, configuration), Id::TopValue);
   m_bottomvalue = m_table.AddCleaned<&F::bottomvalue>(NewFieldEdit(kNumberFieldLimit, configuration), Id::BottomValue);

@@ -21,7 +21,7 @@ constexpr const char* kConditionalsGroup = "Conditionals";
 
 QComboBox* AddTitleWidthRow(const ScreenTextControls& screentext) {
   auto* combo = new QComboBox(screentext.group);
-  FillWidthCombo(combo, kMaxTitleWidth, -1);
+  FillWidthCombo(combo, kMaxTitleWidth);
   screentext.form->addRow(kTitleWidthLabel, combo);
   return combo;
 }

@@ -66,9 +66,9 @@ CTextWindowDlg::CTextWindowDlg(QWidget* parent, MessageSink& messages, const Col
   FillFontSizeCombo(m_fontsize, -1);
   m_fontcolor = m_table.Add<&F::fontcolor>(new ColourSwatch(chooser, attributes));
   m_prefixwidth = m_table.Add<&F::prefixwidth>(new QComboBox(attributes));
-  FillWidthCombo(m_prefixwidth, kTextWindowMaxWidth, -1);
+  FillWidthCombo(m_prefixwidth, kTextWindowMaxWidth);
   m_suffixwidth = m_table.Add<&F::suffixwidth>(new QComboBox(attributes));
-  FillWidthCombo(m_suffixwidth, kTextWindowMaxWidth, -1);
+  FillWidthCombo(m_suffixwidth, kTextWindowMaxWidth);
   attributeform->addRow(kFontSizeLabel, m_fontsize);
   attributeform->addRow(kFontColorLabel, m_fontcolor);
   attributeform->addRow(kPrefixWidthLabel, m_prefixwidth);

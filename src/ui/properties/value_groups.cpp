@@ -40,8 +40,8 @@ constexpr int kWideEditCharacters = 22;
 QGroupBox* AddConversionGroup(QWidget* parent, ConversionControls& controls) {
   auto* group = new QGroupBox(kConversionGroup, parent);
   auto* form = new QFormLayout(group);
-  controls.inputbase = NamesCombo(group, kBaseNames, -1);
-  controls.outputbase = NamesCombo(group, kBaseNames, -1);
+  controls.inputbase = NamesCombo(group, kBaseNames);
+  controls.outputbase = NamesCombo(group, kBaseNames);
   controls.multiplier = NumberEdit(kNumberFieldLimit, group);
   controls.offset = NumberEdit(kNumberFieldLimit, group);
   controls.lookuptable = WideEdit(kLabelFieldLimit, group);
@@ -96,18 +96,18 @@ Latin1LineEdit* NumberEdit(int limit, QWidget* parent) {
   return edit;
 }
 
-QComboBox* CountCombo(QWidget* parent, int first, int last, int index) {
+QComboBox* CountCombo(QWidget* parent, int first, int last) {
   auto* combo = new QComboBox(parent);
   combo->addItem(kNoneEntry);
   for (int count = first; count <= last; ++count) combo->addItem(QString::number(count));
-  combo->setCurrentIndex(index);
+  combo->setCurrentIndex(-1);
   return combo;
 }
 
-QComboBox* NamesCombo(QWidget* parent, const char* const* names, int count, int index) {
+QComboBox* NamesCombo(QWidget* parent, const char* const* names, int count) {
   auto* combo = new QComboBox(parent);
   for (int i = 0; i < count; ++i) combo->addItem(names[i]);
-  combo->setCurrentIndex(index);
+  combo->setCurrentIndex(-1);
   return combo;
 }
 

@@ -70,13 +70,13 @@ Latin1LineEdit* WideEdit(int limit, QWidget* parent);
 // A narrow edit for a number of up to `limit` characters.
 Latin1LineEdit* NumberEdit(int limit, QWidget* parent);
 
-// "None" and then the numbers `first` to `last`; index -1 shows none.
-QComboBox* CountCombo(QWidget* parent, int first, int last, int index);
-// The entries `names`; index -1 shows none.
-QComboBox* NamesCombo(QWidget* parent, const char* const* names, int count, int index);
+// "None" and then the numbers `first` to `last`, none shown.
+QComboBox* CountCombo(QWidget* parent, int first, int last);
+// The entries `names`, none shown.
+QComboBox* NamesCombo(QWidget* parent, const char* const* names, int count);
 template <std::size_t N>
-QComboBox* NamesCombo(QWidget* parent, const std::array<const char*, N>& names, int index) {
-  return NamesCombo(parent, names.data(), static_cast<int>(N), index);
+QComboBox* NamesCombo(QWidget* parent, const std::array<const char*, N>& names) {
+  return NamesCombo(parent, names.data(), static_cast<int>(N));
 }
 
 // Sub Marks offered only where the tick marks leave room for them.

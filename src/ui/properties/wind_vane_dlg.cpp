@@ -33,8 +33,8 @@ CWindVaneDlg::CWindVaneDlg(QWidget* parent, MessageSink& messages, const ColourC
   auto* form = new QFormLayout(configuration);
   m_fulldata = m_table.AddCleaned<&F::fulldata>(NumberEdit(kNumberFieldLimit, configuration), ValueField::FullData);
   m_zerodata = m_table.AddCleaned<&F::zerodata>(NumberEdit(kNumberFieldLimit, configuration), ValueField::ZeroData);
-  m_tickmarks = m_table.Add<&F::tickmarks>(NamesCombo(configuration, kWindVaneTickMarkNames, -1));
-  m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, 1, kMostWindVaneSubMarks, -1));
+  m_tickmarks = m_table.Add<&F::tickmarks>(NamesCombo(configuration, kWindVaneTickMarkNames));
+  m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, 1, kMostWindVaneSubMarks));
   m_showlabels = m_table.Add<&F::showlabels>(new QCheckBox(kShowLabelsText, configuration));
   form->addRow(kFullDataLabel, m_fulldata);
   form->addRow(kZeroDataLabel, m_zerodata);
