@@ -15,7 +15,11 @@ struct RunLoopInitFields {
   int m_retransmit = 0;
   std::string m_startscript;
   std::string m_exitcommands;
+
+  friend bool operator==(const RunLoopInitFields&, const RunLoopInitFields&) = default;
 };
+// The one field the check refuses.
+enum class RunLoopInitField { StartScript };
 
 RunLoopInitFields RunLoopInitFieldsOf(const CKorvixDoc& doc);
 
@@ -39,6 +43,8 @@ struct PollingFields {
   std::string m_wait;
   std::string m_retries;
   std::string m_delay;
+
+  friend bool operator==(const PollingFields&, const PollingFields&) = default;
 };
 enum class PollingField { Wait, Retries, Delay };
 

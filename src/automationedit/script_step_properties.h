@@ -20,6 +20,8 @@ struct ScriptStepFields {
   std::string param2;
   int color1 = 0;
   int color2 = 0;
+
+  friend bool operator==(const ScriptStepFields&, const ScriptStepFields&) = default;
 };
 
 ScriptStepFields ScriptStepFieldsOf(const ScriptStep& step);
@@ -37,6 +39,7 @@ bool RefuseComma(MessageSink& sink, const std::string& text);
 // shows it so), checked, and its unbraced labels questioned. False sends the
 // focus back to the expression.
 bool CheckScriptConditionalText(MessageSink& sink, std::string& expression, const std::string& namelist);
+enum class ScriptConditionalField { Expression };
 
 // Each marks the document modified.
 void StoreScriptStepFields(CKorvixDoc& doc, int script, int step, const ScriptStepFields& fields);

@@ -14,7 +14,11 @@ struct VariableFields {
   int m_decimalsel = 0;
   int m_formatsel = 0;
   int m_resetonrun = 0;
+
+  friend bool operator==(const VariableFields&, const VariableFields&) = default;
 };
+// The one field the check refuses.
+enum class VariableField { IdLabel };
 
 // The dialog's start: the Variable's fields, with the decimals its format
 // allows.

@@ -20,6 +20,8 @@ constexpr int kSmtpPortMaximum = 999;
 struct EmailFields {
   std::string address;
   std::string text;
+
+  friend bool operator==(const EmailFields&, const EmailFields&) = default;
 };
 
 enum class EmailField { Address, Text };
@@ -41,6 +43,8 @@ struct EmailServerFields {
   std::string sendername;
   std::string senderemail;
   std::string replyto;
+
+  friend bool operator==(const EmailServerFields&, const EmailServerFields&) = default;
 };
 
 enum class EmailServerField { Server, Port, User, Password, SenderName, SenderEmail, ReplyTo };

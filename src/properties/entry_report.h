@@ -22,4 +22,11 @@ struct OkCheck {
   bool Accepted() const { return !focus; }
 };
 
+// A check that can refuse only `field`, which it passes as `accepted`.
+template <class Field>
+OkCheck<Field> RefusedUnless(bool accepted, Field field, bool guard = false) {
+  if (accepted) return {};
+  return {field, guard};
+}
+
 }  // namespace korvix

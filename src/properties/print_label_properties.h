@@ -20,6 +20,8 @@ struct PrintLabelFields {
   int fontindex = -1;
   std::string barcode;
   int barindex = -1;
+
+  friend bool operator==(const PrintLabelFields&, const PrintLabelFields&) = default;
 };
 
 enum class PrintLabelField { Text, Barcode };

@@ -29,6 +29,8 @@ struct WebLoggingFields {
   int weblogbgcolor = 0;
   std::string weblogtitle;
   int weblogfontsize = 0;
+
+  friend bool operator==(const WebLoggingFields&, const WebLoggingFields&) = default;
 };
 
 enum class WebLoggingField { FtpAddress, FtpFolder, FtpUser, FtpPassword, FtpPort, WebLogHtml, Nth, Rows, TitleRows };

@@ -63,7 +63,7 @@ TEST_F(ValueDisplayDialogsTest, DataWindowDialogChecksTheLabelBeforeTheMultiplie
     PressOk(dialog);
   });
 
-  editors.EditDataWindowProperties(dw.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::DataWindow, dw.index);
 
   EXPECT_EQ(Shown(), (std::vector<std::string>{"ID label must contain at least one non-numerical character.",
                                                "The Multiplier can not equal zero."}));
@@ -102,7 +102,7 @@ TEST_F(ValueDisplayDialogsTest, DialGaugeDialogRefusesAWarningAtTheScaleEndAndAT
     selectors += PressOk(dialog);
   });
 
-  editors.EditDialGaugeProperties(dial.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::DialGauge, dial.index);
 
   EXPECT_EQ(Shown(), (std::vector<std::string>{"This field does not support variables.",
                                                "The Warning Level must be between Left Value and Right Value."}));
@@ -129,7 +129,7 @@ TEST_F(ValueDisplayDialogsTest, LevelAndVerticalGaugeDialogsNameTheirEndsTopAndB
     dialog.m_showminmax->setChecked(false);
     PressOk(dialog);
   });
-  editors.EditLevelGaugeProperties(level.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::LevelGauge, level.index);
   EXPECT_EQ(Shown(), std::vector<std::string>{"Top Value cannot equal Bottom Value."});
   EXPECT_EQ(doc.m_levelgauges[level.index].scaleend, "50");
   EXPECT_EQ(doc.m_levelgauges[level.index].showminmax, 0);
@@ -140,7 +140,7 @@ TEST_F(ValueDisplayDialogsTest, LevelAndVerticalGaugeDialogsNameTheirEndsTopAndB
     dialog.m_warnlevel->setText("100");
     PressOk(dialog);
   });
-  editors.EditVerticalGaugeProperties(vertical.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::VerticalGauge, vertical.index);
   EXPECT_EQ(Shown().back(), "The Warning Level must be between Top Value and Bottom Value.");
   EXPECT_EQ(doc.m_vertgauges[vertical.index].warnlevel, "80");
 }
@@ -155,7 +155,7 @@ TEST_F(ValueDisplayDialogsTest, DualHandGaugeDialogShowsItsOutputFixedOnDecAndSt
     PressOk(dialog);
   });
 
-  editors.EditDualHandGaugeProperties(gauge.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::DualHandGauge, gauge.index);
 
   EXPECT_TRUE(fixed);
   EXPECT_TRUE(messages.shown.empty());
@@ -178,7 +178,7 @@ TEST_F(ValueDisplayDialogsTest, WindVaneDialogTakesTheBlanksOutOfItsDegDataAndRe
     PressOk(dialog);
   });
 
-  editors.EditWindVaneProperties(vane.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::WindVane, vane.index);
 
   EXPECT_EQ(Shown(), std::vector<std::string>{"360-Deg Data cannot equal 0-Deg Data."});
   EXPECT_TRUE(subdisabled);

@@ -34,9 +34,9 @@ Latin1LineEdit* NumberEdit(QWidget* parent) {
 
 CDataPollingDlg::CDataPollingDlg(QWidget* parent, MessageSink& messages, const PollingFields& fields)
     : PropertyDialog(parent, messages, kCaption, kHelpTopic),
-      m_delay(NumberEdit(this)),
-      m_wait(NumberEdit(this)),
-      m_retries(NumberEdit(this)),
+      m_delay(m_table.Add<&PollingFields::m_delay>(NumberEdit(this), PollingField::Delay)),
+      m_wait(m_table.Add<&PollingFields::m_wait>(NumberEdit(this), PollingField::Wait)),
+      m_retries(m_table.Add<&PollingFields::m_retries>(NumberEdit(this), PollingField::Retries)),
       m_usedefault(new QPushButton(kUseDefaultText, this)) {
   DeleteButton()->hide();
   auto* intro = new QLabel(kIntroText, this);
@@ -64,32 +64,18 @@ CDataPollingDlg::CDataPollingDlg(QWidget* parent, MessageSink& messages, const P
   defaults->addStretch(1);
   Body()->addLayout(defaults);
   Body()->addStretch(1);
-  ShowFields(fields);
-  connect(m_usedefault, &QPushButton::clicked, this, [this] { ShowFields(DefaultPollingFields()); });
+  m_table.Load(fields);
+  connect(m_usedefault, &QPushButton::clicked, this, [this] { m_table.Load(DefaultPollingFields()); });
 }
-
-void CDataPollingDlg::ShowFields(const PollingFields& fields) {
-  m_delay->SetText(fields.m_delay);
-  m_wait->SetText(fields.m_wait);
-  m_retries->SetText(fields.m_retries);
-}
-
-PollingFields CDataPollingDlg::Fields() const { return {m_wait->Text(), m_retries->Text(), m_delay->Text()}; }
 
 Latin1LineEdit* CDataPollingDlg::FieldEdit(PollingField field) const {
-  switch (field) {
-    case PollingField::Wait: return m_wait;
-    case PollingField::Retries: return m_retries;
-    case PollingField::Delay: return m_delay;
-  }
-  return m_wait;
+  return qobject_cast<Latin1LineEdit*>(m_table.FocusOf(field));
 }
 
 void CDataPollingDlg::OnOK() {
-  if (const std::optional<PollingField> refused = CheckPollingFields(Messages(), Fields()))
-    FocusField(FieldEdit(*refused));
-  else
-    EndOk();
+  EndChecked(m_table, [this](const PollingFields& fields) {
+    return OkCheck<PollingField>{CheckPollingFields(Messages(), fields)};
+  });
 }
 
 }  // namespace korvix

@@ -16,7 +16,7 @@ class CDataPollingDlg final : public PropertyDialog {
 public:
   CDataPollingDlg(QWidget* parent, MessageSink& messages, const PollingFields& fields);
 
-  PollingFields Fields() const;
+  PollingFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* FieldEdit(PollingField field) const;
   QPushButton* UseDefaultButton() const { return m_usedefault; }
@@ -25,8 +25,7 @@ protected:
   void OnOK() override;
 
 private:
-  void ShowFields(const PollingFields& fields);
-
+  FieldTable<PollingFields, PollingField> m_table;
   Latin1LineEdit* m_delay;
   Latin1LineEdit* m_wait;
   Latin1LineEdit* m_retries;

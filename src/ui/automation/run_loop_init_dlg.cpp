@@ -27,6 +27,8 @@ constexpr const char* kAutostartText = "Automatically start Run Loop when file i
 constexpr const char* kScriptsGroup = "<Scripts>";
 constexpr int kStartScriptLimit = 70;
 
+using F = RunLoopInitFields;
+
 QGroupBox* Group(QWidget* parent, const char* title, const char* text, QWidget* field) {
   auto* group = new QGroupBox(title, parent);
   auto* layout = new QVBoxLayout(group);
@@ -43,46 +45,25 @@ CRunLoopInitDlg::CRunLoopInitDlg(QWidget* parent, MessageSink& messages, const R
                                  std::string namelist)
     : PropertyDialog(parent, messages, kCaption, kHelpTopic), m_namelist(std::move(namelist)) {
   DeleteButton()->hide();
-  m_initcommands = new Latin1TextEdit(this);
-  m_startscript = new Latin1LineEdit(kStartScriptLimit, this);
-  m_exitcommands = new Latin1TextEdit(this);
-  m_retransmit = new QCheckBox(kRetransmitText, this);
-  m_autostart = new QCheckBox(kAutostartText, this);
+  m_initcommands = m_table.AddCleaned<&F::m_initcommands>(new Latin1TextEdit(this));
+  m_startscript =
+      m_table.AddCleaned<&F::m_startscript>(new Latin1LineEdit(kStartScriptLimit, this), RunLoopInitField::StartScript);
+  m_exitcommands = m_table.AddCleaned<&F::m_exitcommands>(new Latin1TextEdit(this));
+  m_retransmit = m_table.Add<&F::m_retransmit>(new QCheckBox(kRetransmitText, this));
+  m_autostart = m_table.Add<&F::m_autostart>(new QCheckBox(kAutostartText, this));
   Body()->addWidget(Group(this, kConfigurationGroup, kConfigurationText, m_initcommands));
   Body()->addWidget(Group(this, kScriptGroup, kScriptText, m_startscript));
   Body()->addWidget(Group(this, kExitGroup, kExitText, m_exitcommands));
   Body()->addWidget(m_retransmit);
   Body()->addWidget(m_autostart);
-  ShowFields(fields);
+  m_table.Load(fields);
   AddFocusSelector(m_startscript, [this] { return ChooseTargetLabel(this, m_namelist, kScriptsGroup); });
 }
 
-void CRunLoopInitDlg::ShowFields(const RunLoopInitFields& fields) {
-  m_initcommands->SetText(fields.m_initcommands);
-  m_startscript->SetText(fields.m_startscript);
-  m_exitcommands->SetText(fields.m_exitcommands);
-  m_retransmit->setChecked(fields.m_retransmit != 0);
-  m_autostart->setChecked(fields.m_autostart != 0);
-}
-
-RunLoopInitFields CRunLoopInitDlg::Fields() const {
-  RunLoopInitFields fields;
-  fields.m_initcommands = m_initcommands->Text();
-  fields.m_autostart = m_autostart->isChecked() ? 1 : 0;
-  fields.m_retransmit = m_retransmit->isChecked() ? 1 : 0;
-  fields.m_startscript = m_startscript->Text();
-  fields.m_exitcommands = m_exitcommands->Text();
-  return fields;
-}
-
 void CRunLoopInitDlg::OnOK() {
-  RunLoopInitFields fields = Fields();
-  const bool accepted = CheckRunLoopInitFields(Messages(), fields);
-  ShowFields(fields);
-  if (accepted)
-    EndOk();
-  else
-    FocusField(m_startscript, true);
+  EndChecked(m_table, [this](RunLoopInitFields& fields) {
+    return RefusedUnless(CheckRunLoopInitFields(Messages(), fields), RunLoopInitField::StartScript, true);
+  });
 }
 
 }  // namespace korvix

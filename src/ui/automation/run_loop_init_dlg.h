@@ -20,7 +20,7 @@ class CRunLoopInitDlg final : public PropertyDialog {
 public:
   CRunLoopInitDlg(QWidget* parent, MessageSink& messages, const RunLoopInitFields& fields, std::string namelist);
 
-  RunLoopInitFields Fields() const;
+  RunLoopInitFields Fields() const { return m_table.Read(); }
 
   Latin1TextEdit* InitCommandsEdit() const { return m_initcommands; }
   Latin1LineEdit* StartScriptEdit() const { return m_startscript; }
@@ -30,9 +30,8 @@ protected:
   void OnOK() override;
 
 private:
-  void ShowFields(const RunLoopInitFields& fields);
-
   std::string m_namelist;
+  FieldTable<RunLoopInitFields, RunLoopInitField> m_table;
   Latin1TextEdit* m_initcommands;
   QCheckBox* m_autostart;
   QCheckBox* m_retransmit;

@@ -28,14 +28,13 @@ constexpr int kFieldHeightUnits = 60;
 CScriptConditionalDlg::CScriptConditionalDlg(QWidget* parent, MessageSink& messages, const std::string& explain,
                                              const std::string& expression, std::string namelist)
     : PropertyDialog(parent, messages, kCaption, kHelpTopic),
-      m_expression(expression),
       m_namelist(std::move(namelist)),
-      m_edit(new Latin1TextEdit) {
+      m_edit(m_table.AddCleaned<>(new Latin1TextEdit, ScriptConditionalField::Expression)) {
   DeleteButton()->hide();
   Body()->addWidget(new QLabel(ToDisplayText(explain), this));
   auto* group = new QGroupBox(kExpressionGroup, this);
   auto* column = new QVBoxLayout(group);
-  m_edit->SetText(expression);
+  m_table.Load(expression);
   m_edit->setMinimumSize(DialogUnitsX(this, kFieldWidthUnits), DialogUnitsY(this, kFieldHeightUnits));
   column->addWidget(m_edit);
   Body()->addWidget(group, 1);
@@ -54,15 +53,10 @@ CScriptConditionalDlg::CScriptConditionalDlg(QWidget* parent, MessageSink& messa
 }
 
 void CScriptConditionalDlg::OnOK() {
-  std::string expression = m_edit->Text();
-  const bool accepted = CheckScriptConditionalText(Messages(), expression, m_namelist);
-  m_edit->SetText(expression);
-  if (!accepted) {
-    FocusField(m_edit);
-    return;
-  }
-  m_expression = expression;
-  EndOk();
+  EndChecked(m_table, [this](std::string& expression) {
+    return RefusedUnless(CheckScriptConditionalText(Messages(), expression, m_namelist),
+                         ScriptConditionalField::Expression);
+  });
 }
 
 }  // namespace korvix

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "automationedit/script_step_properties.h"
 #include "ui/properties/property_dialog.h"
 
 namespace korvix {
@@ -18,7 +19,7 @@ public:
                         const std::string& expression, std::string namelist);
 
   // Normalised and checked, after OK.
-  const std::string& Expression() const { return m_expression; }
+  std::string Expression() const { return m_table.Read(); }
 
   Latin1TextEdit* ExpressionField() const { return m_edit; }
 
@@ -26,8 +27,8 @@ protected:
   void OnOK() override;
 
 private:
-  std::string m_expression;
   std::string m_namelist;
+  FieldTable<std::string, ScriptConditionalField> m_table;
   Latin1TextEdit* m_edit;
 };
 

@@ -20,6 +20,8 @@ constexpr const char* kColoursText = "Using these Colors:";
 constexpr const char* kOnText = "on";
 constexpr int kMinimumWidthUnits = 230;
 
+using F = ScriptStepFields;
+
 // Some prompts name steps in angle brackets, which are no markup.
 QLabel* Prompt(std::string_view text, QWidget* parent) {
   auto* label = new QLabel(ToDisplayText(std::string(text)), parent);
@@ -33,11 +35,10 @@ CScriptStepDlg::CScriptStepDlg(QWidget* parent, MessageSink& messages, ColourCho
     : PropertyDialog(parent, messages, kCaption, kHelpTopic),
       m_code(code),
       m_namelist(std::move(namelist)),
-      m_fields(fields),
-      m_param1(new Latin1LineEdit(kStepParam1Limit)),
-      m_param2(new Latin1LineEdit(kStepParam2Limit)),
-      m_color1(new ColourSwatch(chooser)),
-      m_color2(new ColourSwatch(chooser)) {
+      m_param1(m_table.AddCleaned<&F::param1>(new Latin1LineEdit(kStepParam1Limit), StepDlgField::First)),
+      m_param2(m_table.AddCleaned<&F::param2>(new Latin1LineEdit(kStepParam2Limit), StepDlgField::Second)),
+      m_color1(m_table.Add<&F::color1>(new ColourSwatch(chooser))),
+      m_color2(m_table.Add<&F::color2>(new ColourSwatch(chooser))) {
   static constexpr ScriptStepSetup kUnknown{};
   const ScriptStepSetup* found = FindScriptStepSetup(code);
   const ScriptStepSetup& setup = found ? *found : kUnknown;
@@ -56,8 +57,6 @@ CScriptStepDlg::CScriptStepDlg(QWidget* parent, MessageSink& messages, ColourCho
     m_param2->hide();
     grid->addWidget(Prompt(setup.help, group), 1, 0, 1, 2);
   }
-  m_color1->SetColour(fields.color1);
-  m_color2->SetColour(fields.color2);
   m_color1->setEnabled(setup.colours);
   m_color2->setEnabled(setup.colours);
   if (setup.colours) {
@@ -78,8 +77,7 @@ CScriptStepDlg::CScriptStepDlg(QWidget* parent, MessageSink& messages, ColourCho
   Body()->addWidget(group);
   Body()->addStretch(1);
 
-  m_param1->SetText(fields.param1);
-  m_param2->SetText(fields.param2);
+  m_table.Load(fields);
   m_param1->setEnabled(!setup.firstdisabled);
   if (setup.selector != StepDlgField::None) {
     Latin1LineEdit* field = setup.selector == StepDlgField::First ? m_param1 : m_param2;
@@ -89,18 +87,13 @@ CScriptStepDlg::CScriptStepDlg(QWidget* parent, MessageSink& messages, ColourCho
   setMinimumWidth(DialogUnitsX(this, kMinimumWidthUnits));
 }
 
+// The focus leaves the fields first, so that a refused selector field gets
+// it back through the guard instead of opening its selector.
 void CScriptStepDlg::OnOK() {
   OkButton()->setFocus(Qt::OtherFocusReason);
-  ScriptStepFields fields{m_param1->Text(), m_param2->Text(), m_color1->Colour(), m_color2->Colour()};
-  const std::optional<StepDlgField> refused = CheckScriptStepFields(Messages(), m_code, fields, m_namelist);
-  m_param1->SetText(fields.param1);
-  m_param2->SetText(fields.param2);
-  if (refused) {
-    FocusField(*refused == StepDlgField::Second ? m_param2 : m_param1, true);
-    return;
-  }
-  m_fields = fields;
-  EndOk();
+  EndChecked(m_table, [this](ScriptStepFields& fields) {
+    return OkCheck<StepDlgField>{CheckScriptStepFields(Messages(), m_code, fields, m_namelist), true};
+  });
 }
 
 }  // namespace korvix

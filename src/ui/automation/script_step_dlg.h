@@ -22,7 +22,7 @@ public:
                  const ScriptStepFields& fields, std::string namelist);
 
   // The fields as checked, after OK.
-  ScriptStepFields Fields() const { return m_fields; }
+  ScriptStepFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* FirstField() const { return m_param1; }
   Latin1LineEdit* SecondField() const { return m_param2; }
@@ -34,7 +34,7 @@ protected:
 private:
   int m_code;
   std::string m_namelist;
-  ScriptStepFields m_fields;
+  FieldTable<ScriptStepFields, StepDlgField> m_table;
   Latin1LineEdit* m_param1;
   Latin1LineEdit* m_param2;
   ColourSwatch* m_color1;

@@ -22,6 +22,8 @@ constexpr int kIdLabelLimit = 70;
 constexpr const char* kFormatNames[] = {"Number", "Text", "Counter", "Timer"};
 constexpr const char* kDecimalNames[] = {"0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000"};
 
+using F = VariableFields;
+
 }  // namespace
 
 CVariableDlg::CVariableDlg(QWidget* parent, MessageSink& messages, const CKorvixDoc& doc, int index,
@@ -29,17 +31,15 @@ CVariableDlg::CVariableDlg(QWidget* parent, MessageSink& messages, const CKorvix
     : PropertyDialog(parent, messages, kCaption, kHelpTopic), m_doc(doc), m_index(index) {
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* form = new QFormLayout(configuration);
-  m_idlabel = new Latin1LineEdit(kIdLabelLimit, configuration);
-  m_idlabel->SetText(fields.m_idlabel);
-  m_formatsel = new QComboBox(configuration);
+  m_idlabel =
+      m_table.AddCleaned<&F::m_idlabel>(new Latin1LineEdit(kIdLabelLimit, configuration), VariableField::IdLabel);
+  m_formatsel = m_table.Add<&F::m_formatsel>(new QComboBox(configuration));
   for (const char* name : kFormatNames) m_formatsel->addItem(name);
-  m_formatsel->setCurrentIndex(fields.m_formatsel);
-  m_decimalsel = new QComboBox(configuration);
+  m_decimalsel = m_table.Add<&F::m_decimalsel>(new QComboBox(configuration));
   for (const char* name : kDecimalNames) m_decimalsel->addItem(name);
-  m_decimalsel->setCurrentIndex(fields.m_decimalsel);
+  m_resetonrun = m_table.Add<&F::m_resetonrun>(new QCheckBox(kResetText, configuration));
+  m_table.Load(fields);
   m_decimalsel->setEnabled(DecimalsChoosable(fields.m_formatsel));
-  m_resetonrun = new QCheckBox(kResetText, configuration);
-  m_resetonrun->setChecked(fields.m_resetonrun != 0);
   form->addRow(kIdLabelLabel, m_idlabel);
   form->addRow(kFormatLabel, m_formatsel);
   form->addRow(kDecimalsLabel, m_decimalsel);
@@ -54,23 +54,10 @@ void CVariableDlg::OnFormatChanged(int format) {
   m_decimalsel->setEnabled(DecimalsChoosable(format));
 }
 
-VariableFields CVariableDlg::Fields() const {
-  VariableFields fields;
-  fields.m_idlabel = m_idlabel->Text();
-  fields.m_formatsel = m_formatsel->currentIndex();
-  fields.m_decimalsel = m_decimalsel->currentIndex();
-  fields.m_resetonrun = m_resetonrun->isChecked() ? 1 : 0;
-  return fields;
-}
-
 void CVariableDlg::OnOK() {
-  VariableFields fields = Fields();
-  const bool accepted = CheckVariableFields(Messages(), m_doc, m_index, fields);
-  m_idlabel->SetText(fields.m_idlabel);
-  if (accepted)
-    EndOk();
-  else
-    FocusField(m_idlabel);
+  EndChecked(m_table, [this](VariableFields& fields) {
+    return RefusedUnless(CheckVariableFields(Messages(), m_doc, m_index, fields), VariableField::IdLabel);
+  });
 }
 
 }  // namespace korvix

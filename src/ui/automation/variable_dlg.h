@@ -17,7 +17,7 @@ class CVariableDlg final : public PropertyDialog {
 public:
   CVariableDlg(QWidget* parent, MessageSink& messages, const CKorvixDoc& doc, int index, const VariableFields& fields);
 
-  VariableFields Fields() const;
+  VariableFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* IdLabelEdit() const { return m_idlabel; }
   QComboBox* FormatCombo() const { return m_formatsel; }
@@ -31,6 +31,7 @@ private:
 
   const CKorvixDoc& m_doc;
   int m_index;
+  FieldTable<VariableFields, VariableField> m_table;
   Latin1LineEdit* m_idlabel;
   QComboBox* m_formatsel;
   QComboBox* m_decimalsel;

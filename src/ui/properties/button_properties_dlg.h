@@ -18,7 +18,7 @@ public:
   CButtonPropertiesDlg(QWidget* parent, const ColourChooser& chooser, const ArrayButtonFields& fields,
                        const ActionSlotServices& services);
 
-  ArrayButtonFields Fields() const;
+  ArrayButtonFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_title;
   ColourSwatch* m_textcolor;
@@ -28,6 +28,7 @@ private:
   void OnOK() override;
 
   std::string m_namelist;
+  FieldTable<ArrayButtonFields, ArrayButtonField> m_table;
 };
 
 }  // namespace korvix

@@ -46,9 +46,11 @@ constexpr const char* kCloseLabel = "Close";
 constexpr std::array<const char*, 4> kSpanUnitNames = {"Seconds", "Minutes", "Hours", "Days"};
 constexpr int kDivisionChoices = 10;
 
-void FillDivisionsCombo(QComboBox* combo, int index) {
+using S = ChartRecorderSettings;
+using E = ChartRecorderEntry;
+
+void FillDivisionsCombo(QComboBox* combo) {
   for (int n = 0; n < kDivisionChoices; ++n) combo->addItem(QString::number(2 * n + 2));
-  combo->setCurrentIndex(index);
 }
 
 int SelectedRow(const QListWidget* list) {
@@ -69,25 +71,25 @@ CChartRecorderDlg::CChartRecorderDlg(QWidget* mainwindow, MessageSink& messages,
     : ModelessEditorDialog(mainwindow), m_messages(messages), m_settings(settings) {
   setWindowTitle(kCaption);
 
-  m_plotfile = new Latin1LineEdit(kLabelFieldLimit, this);
-  m_plotfile->SetText(settings.plotfile);
-  m_fontsize = new QComboBox(this);
-  FillFontSizeCombo(m_fontsize, settings.fontsize);
-  m_hdivsel = new QComboBox(this);
-  FillDivisionsCombo(m_hdivsel, settings.hdivsel);
-  m_vdivsel = new QComboBox(this);
-  FillDivisionsCombo(m_vdivsel, settings.vdivsel);
+  m_plotfile = m_table.Add<&S::plotfile>(new Latin1LineEdit(kLabelFieldLimit, this), E::PlotFile);
+  m_fontsize = m_table.Add<&S::fontsize>(new QComboBox(this));
+  FillFontSizeCombo(m_fontsize, -1);
+  m_hdivsel = m_table.Add<&S::hdivsel>(new QComboBox(this));
+  FillDivisionsCombo(m_hdivsel);
+  m_vdivsel = m_table.Add<&S::vdivsel>(new QComboBox(this));
+  FillDivisionsCombo(m_vdivsel);
+  // The numbers are shown as texts that the check reads back.
   m_scanrate = new Latin1LineEdit(0, this);
   m_scanrate->SetText(std::to_string(settings.scanrate));
+  m_table.AddFocus(E::ScanRate, m_scanrate);
   m_span = new Latin1LineEdit(0, this);
   m_span->SetText(std::to_string(settings.span));
-  m_spanunit = new QComboBox(this);
+  m_table.AddFocus(E::Span, m_span);
+  m_spanunit = m_table.Add<&S::spanunit>(new QComboBox(this));
   for (const char* unit : kSpanUnitNames) m_spanunit->addItem(unit);
-  m_spanunit->setCurrentIndex(settings.spanunit);
-  m_idlabel = new Latin1LineEdit(kLabelFieldLimit, this);
-  m_idlabel->SetText(settings.idlabel);
-  m_autostart = new QCheckBox(kAutostartLabel, this);
-  m_autostart->setChecked(settings.autostart != 0);
+  m_idlabel = m_table.AddCleaned<&S::idlabel>(new Latin1LineEdit(kLabelFieldLimit, this), E::IdLabel);
+  m_autostart = m_table.Add<&S::autostart>(new QCheckBox(kAutostartLabel, this));
+  m_table.Load(settings);
 
   auto* span = new QHBoxLayout;
   span->addWidget(m_span, 1);
@@ -209,19 +211,12 @@ void CChartRecorderDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CChartRecorderDlg::OnOK() {
-  ChartRecorderSettings settings = m_settings;
-  settings.plotfile = m_plotfile->Text();
-  settings.fontsize = m_fontsize->currentIndex();
-  settings.hdivsel = m_hdivsel->currentIndex();
-  settings.vdivsel = m_vdivsel->currentIndex();
-  settings.spanunit = m_spanunit->currentIndex();
-  settings.idlabel = m_idlabel->Text();
-  settings.autostart = m_autostart->isChecked() ? 1 : 0;
+  ChartRecorderSettings settings = m_table.Read();
   const OkCheck<ChartRecorderEntry> check =
       CheckChartRecorderEntries(settings, m_scanrate->Text(), m_span->Text(), m_messages);
-  m_idlabel->SetText(settings.idlabel);
+  m_table.ShowCleaned(settings);
   if (!check.Accepted()) {
-    Latin1LineEdit* edit = EntryEdit(*check.focus);
+    auto* edit = static_cast<Latin1LineEdit*>(m_table.FocusOf(*check.focus));
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     return;
@@ -229,16 +224,6 @@ void CChartRecorderDlg::OnOK() {
   m_settings = settings;
   m_accepted = 1;
   m_open = 0;
-}
-
-Latin1LineEdit* CChartRecorderDlg::EntryEdit(ChartRecorderEntry entry) const {
-  switch (entry) {
-    case ChartRecorderEntry::PlotFile: return m_plotfile;
-    case ChartRecorderEntry::ScanRate: return m_scanrate;
-    case ChartRecorderEntry::Span: return m_span;
-    case ChartRecorderEntry::IdLabel: return m_idlabel;
-  }
-  return m_idlabel;
 }
 
 }  // namespace korvix

@@ -7,6 +7,7 @@
 #include "properties/chart_recorder_properties.h"
 #include "ui/kit/modeless_editor_dialog.h"
 #include "ui/properties/colour_swatch.h"
+#include "ui/properties/field_table.h"
 
 class QCheckBox;
 class QComboBox;
@@ -81,10 +82,10 @@ protected:
 
 private:
   void OnOK();
-  Latin1LineEdit* EntryEdit(ChartRecorderEntry entry) const;
 
   MessageSink& m_messages;
   ChartRecorderSettings m_settings;
+  FieldTable<ChartRecorderSettings, ChartRecorderEntry> m_table;
 };
 
 }  // namespace korvix

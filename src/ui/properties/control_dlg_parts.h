@@ -28,9 +28,7 @@ struct InitializationControls {
   Latin1LineEdit* getcommand;
   QComboBox* valuetype;
 };
-InitializationControls NewInitializationGroup(QWidget* parent, std::initializer_list<const char*> modes, int initmode,
-                                              const std::string& startvalue, const std::string& getcommand,
-                                              int valuetype);
+InitializationControls NewInitializationGroup(QWidget* parent, std::initializer_list<const char*> modes);
 
 // The two ID Label fields that replies and values go to.
 struct MonitoringControls {
@@ -38,7 +36,6 @@ struct MonitoringControls {
   Latin1LineEdit* responseto;
   Latin1LineEdit* sendvalueto;
 };
-MonitoringControls NewMonitoringGroup(QWidget* parent, const char* caption, const std::string& responseto,
-                                      const std::string& sendvalueto);
+MonitoringControls NewMonitoringGroup(QWidget* parent, const char* caption);
 
 }  // namespace korvix

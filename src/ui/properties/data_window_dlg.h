@@ -24,7 +24,7 @@ public:
                  std::string namelist);
 
   // The fields as the controls hold them.
-  DataWindowFields Fields() const;
+  DataWindowFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_prefix;
   Latin1LineEdit* m_suffix;
@@ -46,7 +46,7 @@ private:
   void OnOK() override;
 
   std::string m_namelist;
-  ValueFieldEdits m_edits;
+  FieldTable<DataWindowFields, ValueField> m_table;
 };
 
 }  // namespace korvix

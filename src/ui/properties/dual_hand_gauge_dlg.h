@@ -21,7 +21,7 @@ public:
                     const DualHandGaugeFields& fields, std::string namelist);
 
   // The fields as the controls hold them.
-  DualHandGaugeFields Fields() const;
+  DualHandGaugeFields Fields() const { return m_table.Read(); }
 
   ConversionControls m_conversion;
   QComboBox* m_dialfactor;
@@ -31,6 +31,8 @@ public:
 
 private:
   void OnOK() override;
+
+  FieldTable<DualHandGaugeFields, ValueField> m_table;
 };
 
 }  // namespace korvix

@@ -35,14 +35,13 @@ CEmailDlg::CEmailDlg(QWidget* parent, MessageSink& messages, CKorvixDoc& doc, Em
       m_namelist(std::move(namelist)) {
   DeleteButton()->hide();
   Body()->addWidget(new QLabel(kAddressLabel, this));
-  m_address = new Latin1LineEdit(kEmailAddressLimit, this);
-  m_address->SetText(fields.address);
+  m_address =
+      m_table.AddCleaned<&EmailFields::address>(new Latin1LineEdit(kEmailAddressLimit, this), EmailField::Address);
   Body()->addWidget(m_address);
 
   auto* group = new QGroupBox(kMessageGroup, this);
   auto* grouplayout = new QVBoxLayout(group);
-  m_text = new Latin1TextEdit(group);
-  m_text->SetText(fields.text);
+  m_text = m_table.Add<&EmailFields::text>(new Latin1TextEdit(group), EmailField::Text);
   grouplayout->addWidget(m_text);
   Body()->addWidget(group, 1);
 
@@ -52,6 +51,7 @@ CEmailDlg::CEmailDlg(QWidget* parent, MessageSink& messages, CKorvixDoc& doc, Em
   m_labels = AddSideButton(kLabelsText, this, row);
   m_test = AddSideButton(kTestText, this, row);
   Body()->addLayout(row);
+  m_table.Load(fields);
 
   connect(m_serversetup, &QPushButton::clicked, this, &CEmailDlg::OnServerSetup);
   connect(m_globals, &QPushButton::clicked, this, [this] { ShowGlobalVariables(this, m_text); });
@@ -60,16 +60,8 @@ CEmailDlg::CEmailDlg(QWidget* parent, MessageSink& messages, CKorvixDoc& doc, Em
   resize(DialogUnitsX(this, kWidthUnits), DialogUnitsY(this, kHeightUnits));
 }
 
-EmailFields CEmailDlg::Fields() const { return {m_address->Text(), m_text->Text()}; }
-
 void CEmailDlg::OnOK() {
-  EmailFields fields = Fields();
-  const OkCheck<EmailField> check = CheckEmailFields(fields, m_namelist, Messages());
-  m_address->SetText(fields.address);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(FieldEdit(*check.focus));
+  EndChecked(m_table, [this](EmailFields& fields) { return CheckEmailFields(fields, m_namelist, Messages()); });
 }
 
 // The settings are edited on a copy, so Cancel there leaves the project as
@@ -84,18 +76,14 @@ void CEmailDlg::OnServerSetup() {
 // The text goes out as typed, its label references unexpanded, so the user
 // sees what the action will send.
 void CEmailDlg::OnTest() {
-  EmailFields fields = Fields();
+  EmailFields fields = m_table.Read();
   const OkCheck<EmailField> check = ExchangeEmailFields(fields, Messages());
   if (!check.Accepted()) {
-    FocusField(FieldEdit(*check.focus));
+    FocusField(m_table.FocusOf(*check.focus));
     return;
   }
-  m_address->SetText(fields.address);
+  m_table.ShowCleaned(fields);
   m_reports.SendEmailReport(fields.address, fields.text);
-}
-
-QWidget* CEmailDlg::FieldEdit(EmailField field) const {
-  return field == EmailField::Address ? static_cast<QWidget*>(m_address) : m_text;
 }
 
 }  // namespace korvix

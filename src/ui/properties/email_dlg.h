@@ -22,7 +22,7 @@ public:
   CEmailDlg(QWidget* parent, MessageSink& messages, CKorvixDoc& doc, EmailReporter& reports, const EmailFields& fields,
             std::string namelist);
 
-  EmailFields Fields() const;
+  EmailFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_address;
   Latin1TextEdit* m_text;
@@ -35,11 +35,11 @@ private:
   void OnOK() override;
   void OnServerSetup();
   void OnTest();
-  QWidget* FieldEdit(EmailField field) const;
 
   CKorvixDoc& m_doc;
   EmailReporter& m_reports;
   std::string m_namelist;
+  FieldTable<EmailFields, EmailField> m_table;
 };
 
 }  // namespace korvix

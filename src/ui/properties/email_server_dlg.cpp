@@ -27,6 +27,9 @@ constexpr const char* kEncryptionNames[] = {"None", "TLS", "SSL"};
 constexpr int kWidthUnits = 321;
 constexpr int kHeightUnits = 137;
 
+using F = EmailServerFields;
+using Id = EmailServerField;
+
 }  // namespace
 
 CEmailServerDlg::CEmailServerDlg(QWidget* parent, MessageSink& messages, const EmailServerFields& fields)
@@ -34,12 +37,12 @@ CEmailServerDlg::CEmailServerDlg(QWidget* parent, MessageSink& messages, const E
   DeleteButton()->hide();
   auto* access = new QGroupBox(kAccessGroup, this);
   auto* accessform = new QFormLayout(access);
-  m_server = new Latin1LineEdit(kEmailServerTextLimit, access);
-  m_port = new Latin1LineEdit(0, access);
-  m_encryption = new QComboBox(access);
+  m_server = m_table.Add<&F::server>(new Latin1LineEdit(kEmailServerTextLimit, access), Id::Server);
+  m_port = m_table.Add<&F::port>(new Latin1LineEdit(0, access), Id::Port);
+  m_encryption = m_table.Add<&F::encryption>(new QComboBox(access));
   for (const char* name : kEncryptionNames) m_encryption->addItem(name);
-  m_user = new Latin1LineEdit(kEmailServerTextLimit, access);
-  m_password = new Latin1LineEdit(kEmailServerTextLimit, access);
+  m_user = m_table.Add<&F::user>(new Latin1LineEdit(kEmailServerTextLimit, access), Id::User);
+  m_password = m_table.Add<&F::password>(new Latin1LineEdit(kEmailServerTextLimit, access), Id::Password);
   m_password->setEchoMode(QLineEdit::Password);
   accessform->addRow(kServerLabel, m_server);
   accessform->addRow(kPortLabel, m_port);
@@ -49,9 +52,9 @@ CEmailServerDlg::CEmailServerDlg(QWidget* parent, MessageSink& messages, const E
 
   auto* sender = new QGroupBox(kSenderGroup, this);
   auto* senderform = new QFormLayout(sender);
-  m_sendername = new Latin1LineEdit(kEmailServerTextLimit, sender);
-  m_senderemail = new Latin1LineEdit(kEmailServerTextLimit, sender);
-  m_replyto = new Latin1LineEdit(kEmailServerTextLimit, sender);
+  m_sendername = m_table.Add<&F::sendername>(new Latin1LineEdit(kEmailServerTextLimit, sender), Id::SenderName);
+  m_senderemail = m_table.Add<&F::senderemail>(new Latin1LineEdit(kEmailServerTextLimit, sender), Id::SenderEmail);
+  m_replyto = m_table.Add<&F::replyto>(new Latin1LineEdit(kEmailServerTextLimit, sender), Id::ReplyTo);
   senderform->addRow(kNameLabel, m_sendername);
   senderform->addRow(kEmailLabel, m_senderemail);
   senderform->addRow(kReplyToLabel, m_replyto);
@@ -61,56 +64,21 @@ CEmailServerDlg::CEmailServerDlg(QWidget* parent, MessageSink& messages, const E
   groups->addWidget(sender, 0, Qt::AlignTop);
   Body()->addLayout(groups);
   Body()->addStretch(1);
-  Show(fields);
+  m_table.Load(fields);
   resize(DialogUnitsX(this, kWidthUnits), DialogUnitsY(this, kHeightUnits));
 }
 
-void CEmailServerDlg::Show(const EmailServerFields& fields) {
-  m_server->SetText(fields.server);
-  m_port->SetText(fields.port);
-  m_encryption->setCurrentIndex(fields.encryption);
-  m_user->SetText(fields.user);
-  m_password->SetText(fields.password);
-  m_sendername->SetText(fields.sendername);
-  m_senderemail->SetText(fields.senderemail);
-  m_replyto->SetText(fields.replyto);
-}
-
-EmailServerFields CEmailServerDlg::Fields() const {
-  EmailServerFields fields;
-  fields.server = m_server->Text();
-  fields.port = m_port->Text();
-  fields.encryption = m_encryption->currentIndex();
-  fields.user = m_user->Text();
-  fields.password = m_password->Text();
-  fields.sendername = m_sendername->Text();
-  fields.senderemail = m_senderemail->Text();
-  fields.replyto = m_replyto->Text();
-  return fields;
-}
-
+// The cleaned texts are shown only once they pass: a refused entry stays
+// as the user typed it.
 void CEmailServerDlg::OnOK() {
-  EmailServerFields fields = Fields();
+  EmailServerFields fields = m_table.Read();
   const OkCheck<EmailServerField> check = CheckEmailServerFields(fields, Messages());
   if (!check.Accepted()) {
-    FocusField(FieldEdit(*check.focus));
+    FocusField(m_table.FocusOf(*check.focus));
     return;
   }
-  Show(fields);
+  m_table.Load(fields);
   EndOk();
-}
-
-Latin1LineEdit* CEmailServerDlg::FieldEdit(EmailServerField field) const {
-  switch (field) {
-    case EmailServerField::Server: return m_server;
-    case EmailServerField::Port: return m_port;
-    case EmailServerField::User: return m_user;
-    case EmailServerField::Password: return m_password;
-    case EmailServerField::SenderName: return m_sendername;
-    case EmailServerField::SenderEmail: return m_senderemail;
-    case EmailServerField::ReplyTo: return m_replyto;
-  }
-  return m_server;
 }
 
 }  // namespace korvix

@@ -16,7 +16,7 @@ class CEmailServerDlg final : public PropertyDialog {
 public:
   CEmailServerDlg(QWidget* parent, MessageSink& messages, const EmailServerFields& fields);
 
-  EmailServerFields Fields() const;
+  EmailServerFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_server;
   Latin1LineEdit* m_port;
@@ -29,8 +29,8 @@ public:
 
 private:
   void OnOK() override;
-  void Show(const EmailServerFields& fields);
-  Latin1LineEdit* FieldEdit(EmailServerField field) const;
+
+  FieldTable<EmailServerFields, EmailServerField> m_table;
 };
 
 }  // namespace korvix

@@ -21,7 +21,7 @@ public:
                    const EventCounterFields& fields);
 
   // The fields as the controls hold them.
-  EventCounterFields Fields() const;
+  EventCounterFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;
@@ -37,7 +37,8 @@ public:
 
 private:
   void OnOK() override;
-  Latin1LineEdit* FieldEdit(StateObjectField field) const;
+
+  FieldTable<EventCounterFields, StateObjectField> m_table;
 };
 
 }  // namespace korvix

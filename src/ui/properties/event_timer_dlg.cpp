@@ -29,21 +29,23 @@ constexpr const char* kNoteText =
 constexpr std::array<const char*, kTimeFormatChoices> kTimeFormatNames = {
     "h:mm", "h:mm:ss", "h:mm:ss.d", "h:mm:ss.dd", "seconds", "seconds.d", "seconds.dd"};
 
+using F = EventTimerFields;
+
 }  // namespace
 
 CEventTimerDlg::CEventTimerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
                                const EventTimerFields& fields)
     : PropertyDialog(parent, messages, kCaption, kEventTimerHelpTopic) {
-  const ScreenTextControls screentext =
-      NewScreenTextGroup(this, chooser, fields.title, fields.fontsize, fields.textcolor);
+  const ScreenTextControls screentext = NewScreenTextGroup(this, chooser);
+  DeclareScreenText(m_table, screentext);
   m_title = screentext.title;
   m_fontsize = screentext.fontsize;
   m_textcolor = screentext.textcolor;
-  m_titlewidth = AddTitleWidthRow(screentext, fields.titlewidth);
+  m_titlewidth = m_table.Add<&F::titlewidth>(AddTitleWidthRow(screentext));
   Body()->addWidget(screentext.group);
 
-  const ResetConfigurationControls configuration = NewResetConfigurationGroup(
-      this, fields.idlabel, kTimerResetLimit, fields.resetvalue, fields.resetonrun, kManualText, fields.manualbuttons);
+  const ResetConfigurationControls configuration = NewResetConfigurationGroup(this, kTimerResetLimit, kManualText);
+  DeclareResetConfiguration(m_table, configuration);
   m_idlabel = configuration.idlabel;
   m_resetvalue = configuration.resetvalue;
   m_resetvalue->installEventFilter(this);
@@ -51,37 +53,21 @@ CEventTimerDlg::CEventTimerDlg(QWidget* parent, MessageSink& messages, const Col
   m_manualbuttons = configuration.manualbuttons;
   // The format is read before the reset value it formats, in the tab order
   // too.
-  m_timeformat = NamesCombo(configuration.group, kTimeFormatNames, fields.timeformat);
+  m_timeformat = m_table.Add<&F::timeformat>(NamesCombo(configuration.group, kTimeFormatNames));
   configuration.form->insertRow(1, kTimeFormatLabel, m_timeformat);
   setTabOrder(m_idlabel, m_timeformat);
   Body()->addWidget(configuration.group);
 
-  const ConditionalTextControls texts = NewConditionalTextGroup(this, kStartLabel, fields.starttext, kHaltLabel,
-                                                                fields.halttext, kResetLabel, fields.resettext);
+  const ConditionalTextControls texts = NewConditionalTextGroup(this, kStartLabel, kHaltLabel, kResetLabel);
+  DeclareConditionalTexts<&F::starttext, &F::halttext, &F::resettext>(m_table, texts);
   m_starttext = texts.first;
   m_halttext = texts.second;
   m_resettext = texts.third;
   Body()->addWidget(texts.group);
   Body()->addStretch(1);
+  m_table.Load(fields);
 
   connect(m_timeformat, &QComboBox::currentIndexChanged, this, &CEventTimerDlg::OnTimeFormatChange);
-}
-
-EventTimerFields CEventTimerDlg::Fields() const {
-  EventTimerFields fields;
-  fields.title = m_title->Text();
-  fields.fontsize = m_fontsize->currentIndex();
-  fields.textcolor = m_textcolor->Colour();
-  fields.idlabel = m_idlabel->Text();
-  fields.titlewidth = m_titlewidth->currentIndex();
-  fields.timeformat = m_timeformat->currentIndex();
-  fields.resetvalue = m_resetvalue->Text();
-  fields.resetonrun = CheckState(m_resetonrun);
-  fields.manualbuttons = CheckState(m_manualbuttons);
-  fields.starttext = m_starttext->Text();
-  fields.halttext = m_halttext->Text();
-  fields.resettext = m_resettext->Text();
-  return fields;
 }
 
 void CEventTimerDlg::OnTimeFormatChange(int timeformat) {
@@ -105,28 +91,7 @@ void CEventTimerDlg::ShowResetNote() {
 }
 
 void CEventTimerDlg::OnOK() {
-  EventTimerFields fields = Fields();
-  const OkCheck<StateObjectField> check = CheckEventTimerFields(fields, Messages());
-  m_idlabel->SetText(fields.idlabel);
-  m_starttext->SetText(fields.starttext);
-  m_halttext->SetText(fields.halttext);
-  m_resettext->SetText(fields.resettext);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(FieldEdit(*check.focus));
-}
-
-Latin1LineEdit* CEventTimerDlg::FieldEdit(StateObjectField field) const {
-  switch (field) {
-    case StateObjectField::Title: return m_title;
-    case StateObjectField::IdLabel: return m_idlabel;
-    case StateObjectField::ResetValue: return m_resetvalue;
-    case StateObjectField::FirstText: return m_starttext;
-    case StateObjectField::SecondText: return m_halttext;
-    case StateObjectField::ThirdText: return m_resettext;
-  }
-  return m_title;
+  EndChecked(m_table, [this](EventTimerFields& fields) { return CheckEventTimerFields(fields, Messages()); });
 }
 
 }  // namespace korvix

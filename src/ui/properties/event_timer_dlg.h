@@ -21,7 +21,7 @@ public:
   CEventTimerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const EventTimerFields& fields);
 
   // The fields as the controls hold them.
-  EventTimerFields Fields() const;
+  EventTimerFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;
@@ -44,8 +44,8 @@ private:
   void OnTimeFormatChange(int timeformat);
   // Once per dialog: what a reset value other than zero does.
   void ShowResetNote();
-  Latin1LineEdit* FieldEdit(StateObjectField field) const;
 
+  FieldTable<EventTimerFields, StateObjectField> m_table;
   bool m_noteshown = false;
 };
 

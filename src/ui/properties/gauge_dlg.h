@@ -21,7 +21,7 @@ class CGaugeDlg : public GaugeTextsDlg {
 
 public:
   // The fields as the controls hold them.
-  GaugeFields Fields() const;
+  GaugeFields Fields() const { return m_table.Read(); }
 
   ConversionControls m_conversion;
   QComboBox* m_tickmarks;
@@ -41,6 +41,7 @@ private:
   void OnOK() override;
 
   GaugeWording m_wording;
+  FieldTable<GaugeFields, ValueField> m_table;
 };
 
 class CLevelGaugeDlg final : public CGaugeDlg {

@@ -17,6 +17,8 @@ constexpr const char* kBorderColorLabel = "Border Color";
 constexpr const char* kBorderThicknessLabel = "Border Thickness (pixels)";
 constexpr int kBorderDigits = 2;
 
+using F = ImageBoxFields;
+
 }  // namespace
 
 CImageBoxDlg::CImageBoxDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
@@ -24,36 +26,20 @@ CImageBoxDlg::CImageBoxDlg(QWidget* parent, MessageSink& messages, const ColourC
     : PropertyDialog(parent, messages, kCaption, kImageBoxHelpTopic) {
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* form = new QFormLayout(configuration);
-  m_bitmapfile = new Latin1LineEdit(0, configuration);
-  m_bitmapfile->SetText(fields.bitmapfile);
+  m_bitmapfile = m_table.AddCleaned<&F::bitmapfile>(new Latin1LineEdit(0, configuration), ImageBoxField::BitmapFile);
   m_bitmapfile->setMinimumWidth(m_bitmapfile->fontMetrics().averageCharWidth() * 40);
-  m_bordercolor = new ColourSwatch(chooser, configuration);
-  m_bordercolor->SetColour(fields.bordercolor);
-  m_borderwidth = NumberEdit(kBorderDigits, configuration);
-  m_borderwidth->SetText(fields.borderwidth);
+  m_bordercolor = m_table.Add<&F::bordercolor>(new ColourSwatch(chooser, configuration));
+  m_borderwidth = m_table.Add<&F::borderwidth>(NumberEdit(kBorderDigits, configuration), ImageBoxField::BorderWidth);
   form->addRow(kBitmapFileLabel, m_bitmapfile);
   form->addRow(kBorderColorLabel, m_bordercolor);
   form->addRow(kBorderThicknessLabel, m_borderwidth);
   Body()->addWidget(configuration);
   Body()->addStretch(1);
-}
-
-ImageBoxFields CImageBoxDlg::Fields() const {
-  ImageBoxFields fields;
-  fields.bitmapfile = m_bitmapfile->Text();
-  fields.bordercolor = m_bordercolor->Colour();
-  fields.borderwidth = m_borderwidth->Text();
-  return fields;
+  m_table.Load(fields);
 }
 
 void CImageBoxDlg::OnOK() {
-  ImageBoxFields fields = Fields();
-  const OkCheck<ImageBoxField> check = CheckImageBoxFields(fields, Messages());
-  m_bitmapfile->SetText(fields.bitmapfile);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(*check.focus == ImageBoxField::BitmapFile ? m_bitmapfile : m_borderwidth);
+  EndChecked(m_table, [this](ImageBoxFields& fields) { return CheckImageBoxFields(fields, Messages()); });
 }
 
 }  // namespace korvix

@@ -16,7 +16,7 @@ public:
   CImageBoxDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const ImageBoxFields& fields);
 
   // The fields as the controls hold them.
-  ImageBoxFields Fields() const;
+  ImageBoxFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_bitmapfile;
   ColourSwatch* m_bordercolor;
@@ -24,6 +24,8 @@ public:
 
 private:
   void OnOK() override;
+
+  FieldTable<ImageBoxFields, ImageBoxField> m_table;
 };
 
 }  // namespace korvix

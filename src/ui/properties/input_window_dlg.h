@@ -21,7 +21,7 @@ public:
   CInputWindowDlg(QWidget* parent, const ColourChooser& chooser, const InputWindowFields& fields,
                   ActionSlotServices services);
 
-  InputWindowFields Fields() const;
+  InputWindowFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;
@@ -35,7 +35,8 @@ public:
 
 private:
   void OnOK() override;
-  QWidget* FieldEdit(InputWindowField field) const;
+
+  FieldTable<InputWindowFields, InputWindowField> m_table;
 
   std::string m_namelist;
 };

@@ -23,7 +23,7 @@ public:
                    const PIControllerFields& fields);
 
   // The fields as the controls hold them.
-  PIControllerFields Fields() const;
+  PIControllerFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;
@@ -46,7 +46,8 @@ public:
 
 private:
   void OnOK() override;
-  Latin1LineEdit* FieldEdit(PIControllerField field) const;
+
+  FieldTable<PIControllerFields, PIControllerField> m_table;
 
   std::string m_namelist;
 };

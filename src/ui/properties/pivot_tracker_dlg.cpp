@@ -49,11 +49,8 @@ constexpr const char* kAutoRotateText = "Auto Rotate Dial";
 constexpr int kFirstTickCount = 2;
 constexpr int kFirstSubMarkCount = 1;
 
-ColourSwatch* NewSwatch(const ColourChooser& chooser, int colour, QWidget* parent) {
-  auto* swatch = new ColourSwatch(chooser, parent);
-  swatch->SetColour(colour);
-  return swatch;
-}
+using F = PivotTrackerFields;
+using Id = PivotTrackerField;
 
 }  // namespace
 
@@ -62,10 +59,10 @@ CPivotTrackerDlg::CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const
     : PropertyDialog(parent, messages, kCaption, {}) {
   auto* frame = new QGroupBox(kFrameGroup, this);
   auto* frameform = new QFormLayout(frame);
-  m_fontsize = new QComboBox(frame);
-  FillFontSizeCombo(m_fontsize, fields.fontsize);
-  m_textcolor = NewSwatch(chooser, fields.textcolor, frame);
-  m_bordercolor = NewSwatch(chooser, fields.bordercolor, frame);
+  m_fontsize = m_table.Add<&F::fontsize>(new QComboBox(frame));
+  FillFontSizeCombo(m_fontsize, -1);
+  m_textcolor = m_table.Add<&F::textcolor>(new ColourSwatch(chooser, frame));
+  m_bordercolor = m_table.Add<&F::bordercolor>(new ColourSwatch(chooser, frame));
   frameform->addRow(kSizeLabel, m_fontsize);
   frameform->addRow(kTextColourLabel, m_textcolor);
   frameform->addRow(kBorderColourLabel, m_bordercolor);
@@ -73,9 +70,9 @@ CPivotTrackerDlg::CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const
   auto* communications = new QGroupBox(kCommunicationsGroup, this);
   auto* commform = new QFormLayout(communications);
   commform->setRowWrapPolicy(QFormLayout::WrapAllRows);
-  m_idlabel = NewFieldEdit(kLabelFieldLimit, fields.idlabel, communications);
-  m_sisfrom = NewFieldEdit(kLabelFieldLimit, fields.sisfrom, communications);
-  m_signalto = NewFieldEdit(kLabelFieldLimit, fields.signalto, communications);
+  m_idlabel = m_table.AddCleaned<&F::idlabel>(NewFieldEdit(kLabelFieldLimit, communications), Id::IdLabel);
+  m_sisfrom = m_table.AddCleaned<&F::sisfrom>(NewFieldEdit(kLabelFieldLimit, communications), Id::SisFrom);
+  m_signalto = m_table.AddCleaned<&F::signalto>(NewFieldEdit(kLabelFieldLimit, communications), Id::SignalTo);
   commform->addRow(kIdLabelLabel, m_idlabel);
   commform->addRow(kSisFromLabel, m_sisfrom);
   commform->addRow(kSignalToLabel, m_signalto);
@@ -84,24 +81,24 @@ CPivotTrackerDlg::CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const
 
   auto* centre = new QGroupBox(kCentreGroup, this);
   auto* centreform = new QFormLayout(centre);
-  m_centerlat = NewFieldEdit(kCoordinateFieldLimit, fields.centerlat, centre);
-  m_centerlon = NewFieldEdit(kCoordinateFieldLimit, fields.centerlon, centre);
+  m_centerlat = m_table.Add<&F::centerlat>(NewFieldEdit(kCoordinateFieldLimit, centre), Id::Lat);
+  m_centerlon = m_table.Add<&F::centerlon>(NewFieldEdit(kCoordinateFieldLimit, centre), Id::Lon);
   centreform->addRow(kLatLabel, m_centerlat);
   centreform->addRow(kLonLabel, m_centerlon);
 
   auto* jump = new QGroupBox(kJumpGroup, this);
   auto* jumplayout = new QVBoxLayout(jump);
-  m_jumppage = NewFieldEdit(kLabelFieldLimit, fields.jumppage, jump);
+  m_jumppage = m_table.Add<&F::jumppage>(NewFieldEdit(kLabelFieldLimit, jump), Id::JumpPage);
   jumplayout->addWidget(m_jumppage);
 
   auto* lamps = new QGroupBox(kLampColoursGroup, this);
   auto* lampgrid = new QGridLayout(lamps);
-  m_runoncolor = NewSwatch(chooser, fields.runoncolor, lamps);
-  m_runoffcolor = NewSwatch(chooser, fields.runoffcolor, lamps);
-  m_wateroncolor = NewSwatch(chooser, fields.wateroncolor, lamps);
-  m_wateroffcolor = NewSwatch(chooser, fields.wateroffcolor, lamps);
-  m_sisoncolor = NewSwatch(chooser, fields.sisoncolor, lamps);
-  m_sisoffcolor = NewSwatch(chooser, fields.sisoffcolor, lamps);
+  m_runoncolor = m_table.Add<&F::runoncolor>(new ColourSwatch(chooser, lamps));
+  m_runoffcolor = m_table.Add<&F::runoffcolor>(new ColourSwatch(chooser, lamps));
+  m_wateroncolor = m_table.Add<&F::wateroncolor>(new ColourSwatch(chooser, lamps));
+  m_wateroffcolor = m_table.Add<&F::wateroffcolor>(new ColourSwatch(chooser, lamps));
+  m_sisoncolor = m_table.Add<&F::sisoncolor>(new ColourSwatch(chooser, lamps));
+  m_sisoffcolor = m_table.Add<&F::sisoffcolor>(new ColourSwatch(chooser, lamps));
   lampgrid->addWidget(new QLabel(kOnLabel, lamps), 0, 1, Qt::AlignHCenter);
   lampgrid->addWidget(new QLabel(kOffLabel, lamps), 0, 2, Qt::AlignHCenter);
   const std::tuple<const char*, ColourSwatch*, ColourSwatch*> lamprows[] = {
@@ -118,18 +115,19 @@ CPivotTrackerDlg::CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const
 
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* configform = new QFormLayout(configuration);
-  m_tickmarks = CountCombo(configuration, kFirstTickCount, kMostPivotTickMarks, fields.tickmarks);
-  m_submarks = CountCombo(configuration, kFirstSubMarkCount, kMostGaugeSubMarks, fields.submarks);
-  m_showvalues = NewCheckBox(kShowValuesText, fields.showvalues, configuration);
-  m_cwlimit = NewFieldEdit(0, fields.cwlimit, configuration);
-  m_ccwlimit = NewFieldEdit(0, fields.ccwlimit, configuration);
-  m_autorotate = NewCheckBox(kAutoRotateText, fields.autorotate, configuration);
+  m_tickmarks = m_table.Add<&F::tickmarks>(CountCombo(configuration, kFirstTickCount, kMostPivotTickMarks));
+  m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, kFirstSubMarkCount, kMostGaugeSubMarks));
+  m_showvalues = m_table.Add<&F::showvalues>(new QCheckBox(kShowValuesText, configuration));
+  m_cwlimit = m_table.Add<&F::cwlimit>(NewFieldEdit(0, configuration), Id::CwLimit);
+  m_ccwlimit = m_table.Add<&F::ccwlimit>(NewFieldEdit(0, configuration), Id::CcwLimit);
+  m_autorotate = m_table.Add<&F::autorotate>(new QCheckBox(kAutoRotateText, configuration));
   configform->addRow(kTickMarksLabel, m_tickmarks);
   configform->addRow(kSubMarksLabel, m_submarks);
   configform->addRow(m_showvalues);
   configform->addRow(kCwLimitLabel, m_cwlimit);
   configform->addRow(kCcwLimitLabel, m_ccwlimit);
   configform->addRow(m_autorotate);
+  m_table.Load(fields);
 
   auto* left = new QVBoxLayout;
   left->addWidget(frame);
@@ -150,32 +148,6 @@ CPivotTrackerDlg::CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const
   OnTickMarksChange();
 }
 
-PivotTrackerFields CPivotTrackerDlg::Fields() const {
-  PivotTrackerFields fields;
-  fields.fontsize = m_fontsize->currentIndex();
-  fields.textcolor = m_textcolor->Colour();
-  fields.bordercolor = m_bordercolor->Colour();
-  fields.idlabel = m_idlabel->Text();
-  fields.sisfrom = m_sisfrom->Text();
-  fields.signalto = m_signalto->Text();
-  fields.centerlat = m_centerlat->Text();
-  fields.centerlon = m_centerlon->Text();
-  fields.jumppage = m_jumppage->Text();
-  fields.runoncolor = m_runoncolor->Colour();
-  fields.runoffcolor = m_runoffcolor->Colour();
-  fields.wateroncolor = m_wateroncolor->Colour();
-  fields.wateroffcolor = m_wateroffcolor->Colour();
-  fields.sisoncolor = m_sisoncolor->Colour();
-  fields.sisoffcolor = m_sisoffcolor->Colour();
-  fields.tickmarks = m_tickmarks->currentIndex();
-  fields.submarks = m_submarks->currentIndex();
-  fields.showvalues = CheckState(m_showvalues);
-  fields.cwlimit = m_cwlimit->Text();
-  fields.ccwlimit = m_ccwlimit->Text();
-  fields.autorotate = CheckState(m_autorotate);
-  return fields;
-}
-
 void CPivotTrackerDlg::OnTickMarksChange() {
   const SubMarksState state = SubMarksFollowTicks(m_tickmarks->currentIndex(), m_submarks->currentIndex());
   m_submarks->setCurrentIndex(state.index);
@@ -188,29 +160,7 @@ void CPivotTrackerDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CPivotTrackerDlg::OnOK() {
-  PivotTrackerFields fields = Fields();
-  const OkCheck<PivotTrackerField> check = CheckPivotTrackerFields(fields, Messages());
-  m_idlabel->SetText(fields.idlabel);
-  m_sisfrom->SetText(fields.sisfrom);
-  m_signalto->SetText(fields.signalto);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(FieldEdit(*check.focus), check.guard);
-}
-
-Latin1LineEdit* CPivotTrackerDlg::FieldEdit(PivotTrackerField field) const {
-  switch (field) {
-    case PivotTrackerField::IdLabel: return m_idlabel;
-    case PivotTrackerField::SisFrom: return m_sisfrom;
-    case PivotTrackerField::SignalTo: return m_signalto;
-    case PivotTrackerField::Lat: return m_centerlat;
-    case PivotTrackerField::Lon: return m_centerlon;
-    case PivotTrackerField::JumpPage: return m_jumppage;
-    case PivotTrackerField::CwLimit: return m_cwlimit;
-    case PivotTrackerField::CcwLimit: return m_ccwlimit;
-  }
-  return m_idlabel;
+  EndChecked(m_table, [this](PivotTrackerFields& fields) { return CheckPivotTrackerFields(fields, Messages()); });
 }
 
 }  // namespace korvix

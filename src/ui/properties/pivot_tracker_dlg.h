@@ -24,7 +24,7 @@ public:
                    const PivotTrackerFields& fields);
 
   // The fields as the controls hold them.
-  PivotTrackerFields Fields() const;
+  PivotTrackerFields Fields() const { return m_table.Read(); }
 
   QComboBox* m_fontsize;
   ColourSwatch* m_textcolor;
@@ -55,7 +55,8 @@ private:
   void OnOK() override;
   // With no tick marks there are no sub marks either.
   void OnTickMarksChange();
-  Latin1LineEdit* FieldEdit(PivotTrackerField field) const;
+
+  FieldTable<PivotTrackerFields, PivotTrackerField> m_table;
 };
 
 }  // namespace korvix

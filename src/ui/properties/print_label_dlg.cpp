@@ -33,6 +33,8 @@ constexpr int kWidthUnits = 316;
 constexpr int kHeightUnits = 173;
 constexpr int kTenthsPerPoint = 10;
 
+using F = PrintLabelFields;
+
 }  // namespace
 
 CPrintLabelDlg::CPrintLabelDlg(QWidget* parent, MessageSink& messages, const PrintLabelFields& fields,
@@ -45,14 +47,11 @@ CPrintLabelDlg::CPrintLabelDlg(QWidget* parent, MessageSink& messages, const Pri
   m_printer = new QComboBox(this);
   for (const std::string& printer : printers) m_printer->addItem(ToQString(printer));
   m_printer->setCurrentIndex(FindPrinterEntry(printers, fields.printer));
-  m_fontsize = new QComboBox(this);
+  m_fontsize = m_table.Add<&F::fontindex>(new QComboBox(this));
   for (int size : kLabelFontSizes) m_fontsize->addItem(QString::number(size / kTenthsPerPoint));
-  m_fontsize->setCurrentIndex(fields.fontindex);
-  m_barcode = new Latin1LineEdit(kBarcodeLimit, this);
-  m_barcode->SetText(fields.barcode);
-  m_barsize = new QComboBox(this);
+  m_barcode = m_table.Add<&F::barcode>(new Latin1LineEdit(kBarcodeLimit, this), PrintLabelField::Barcode);
+  m_barsize = m_table.Add<&F::barindex>(new QComboBox(this));
   for (int size : kLabelBarSizes) m_barsize->addItem(QString::number(size));
-  m_barsize->setCurrentIndex(fields.barindex);
   grid->addWidget(new QLabel(kPrinterLabel, this), 0, 0);
   grid->addWidget(m_printer, 0, 1);
   grid->addWidget(new QLabel(kFontSizeLabel, this), 0, 2);
@@ -68,8 +67,7 @@ CPrintLabelDlg::CPrintLabelDlg(QWidget* parent, MessageSink& messages, const Pri
 
   auto* group = new QGroupBox(kTextGroup, this);
   auto* grouplayout = new QVBoxLayout(group);
-  m_text = new Latin1TextEdit(group);
-  m_text->SetText(fields.text);
+  m_text = m_table.AddCleaned<&F::text>(new Latin1TextEdit(group), PrintLabelField::Text);
   grouplayout->addWidget(m_text);
   Body()->addWidget(group, 1);
 
@@ -78,6 +76,7 @@ CPrintLabelDlg::CPrintLabelDlg(QWidget* parent, MessageSink& messages, const Pri
   m_labels = AddSideButton(kLabelsText, this, row);
   row->addStretch(1);
   Body()->addLayout(row);
+  m_table.Load(fields);
 
   m_lastfield = m_text;
   m_text->installEventFilter(this);
@@ -94,27 +93,14 @@ bool CPrintLabelDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 PrintLabelFields CPrintLabelDlg::Fields() const {
-  PrintLabelFields fields;
+  PrintLabelFields fields = m_table.Read();
   fields.printer = m_printer->currentIndex() >= 0 ? FromQString(m_printer->currentText()) : m_storedprinter;
-  fields.text = m_text->Text();
-  fields.fontindex = m_fontsize->currentIndex();
-  fields.barcode = m_barcode->Text();
-  fields.barindex = m_barsize->currentIndex();
   return fields;
 }
 
 void CPrintLabelDlg::OnOK() {
-  PrintLabelFields fields = Fields();
-  const OkCheck<PrintLabelField> check = CheckPrintLabelFields(fields, m_namelist, Messages());
-  m_text->SetText(fields.text);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(FieldEdit(*check.focus));
-}
-
-QWidget* CPrintLabelDlg::FieldEdit(PrintLabelField field) const {
-  return field == PrintLabelField::Barcode ? static_cast<QWidget*>(m_barcode) : m_text;
+  EndChecked(m_table,
+             [this](PrintLabelFields& fields) { return CheckPrintLabelFields(fields, m_namelist, Messages()); });
 }
 
 }  // namespace korvix

@@ -40,11 +40,13 @@ protected:
 
 private:
   void OnOK() override;
-  QWidget* FieldEdit(PrintLabelField field) const;
 
   std::string m_namelist;
   // Kept when it names no printer of this computer and the user picks none.
   std::string m_storedprinter;
+  // The printer is no declared field: its combo's entries are this
+  // computer's printers.
+  FieldTable<PrintLabelFields, PrintLabelField> m_table;
 };
 
 }  // namespace korvix

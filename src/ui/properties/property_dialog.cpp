@@ -150,9 +150,9 @@ void FillFontSizeCombo(QComboBox* combo, int index) {
   combo->setCurrentIndex(index);
 }
 
-void FillWidthCombo(QComboBox* combo, int maximum, int index) {
+void FillWidthCombo(QComboBox* combo, int maximum) {
   for (int width = 1; width <= maximum; ++width) combo->addItem(QString::number(width));
-  combo->setCurrentIndex(index < maximum ? index : -1);
+  combo->setCurrentIndex(-1);
 }
 
 QPushButton* AddSideButton(const char* text, QWidget* parent, QLayout* row) {

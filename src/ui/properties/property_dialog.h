@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/message_sink.h"
+#include "properties/entry_report.h"
 #include "properties/property_frame.h"
+#include "ui/properties/field_table.h"
 
 class QComboBox;
 class QLineEdit;
@@ -45,6 +47,19 @@ protected:
 
   virtual void OnOK() { EndOk(); }
   void EndOk() { QDialog::accept(); }
+  // OK's one ending: `check` judges the fields as the controls hold them
+  // and cleans their texts, which go back to the controls; then a refusal
+  // puts the focus on the refused field, and a pass ends the dialog.
+  template <class Fields, class Field, class Check>
+  void EndChecked(const FieldTable<Fields, Field>& table, Check&& check) {
+    Fields fields = table.Read();
+    const OkCheck<Field> result = check(fields);
+    table.ShowCleaned(fields);
+    if (result.Accepted())
+      EndOk();
+    else
+      FocusField(table.FocusOf(*result.focus), result.guard);
+  }
 
   // A field that a check refused gets the focus back, its text selected.
   // With `guard` the selector that the field opens on focus stays shut this
@@ -90,8 +105,8 @@ DialogOutcome RunPropertyDialog(Dialog& dialog, Fields& fields) {
 
 // The five font sizes, largest first; index -1 shows none.
 void FillFontSizeCombo(QComboBox* combo, int index);
-// The character widths "1" to `maximum`; index -1 shows none.
-void FillWidthCombo(QComboBox* combo, int maximum, int index);
+// The character widths "1" to `maximum`, none shown.
+void FillWidthCombo(QComboBox* combo, int maximum);
 // A button beside the fields that never takes Enter from OK.
 QPushButton* AddSideButton(const char* text, QWidget* parent, QLayout* row);
 

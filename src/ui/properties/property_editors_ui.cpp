@@ -31,6 +31,14 @@
 
 namespace korvix {
 
+template <ScreenObjectKind K, class Dialog>
+void CPropertyEditors::EditWithNames(int index) {
+  EditProperties<K>(m_frame, index, [this](typename PropertyKind<K>::Fields& fields) {
+    Dialog dialog(m_parent, m_messages, m_chooser, fields, BuildNameList(m_frame.doc));
+    return RunPropertyDialog(dialog, fields);
+  });
+}
+
 namespace {
 
 struct KindEditor {
@@ -42,16 +50,18 @@ struct KindEditor {
 constexpr std::array<KindEditor, kObjectKindCount> kKindEditors{{
     {ScreenObjectKind::TextBox, &CPropertyEditors::EditTextBoxProperties},
     {ScreenObjectKind::ImageBox, &CPropertyEditors::EditImageBoxProperties},
-    {ScreenObjectKind::DataWindow, &CPropertyEditors::EditDataWindowProperties},
+    {ScreenObjectKind::DataWindow, &CPropertyEditors::EditWithNames<ScreenObjectKind::DataWindow, CDataWindowDlg>},
     {ScreenObjectKind::TextWindow, &CPropertyEditors::EditTextWindowProperties},
     {ScreenObjectKind::InputWindow, &CPropertyEditors::EditInputWindowProperties},
-    {ScreenObjectKind::LevelGauge, &CPropertyEditors::EditLevelGaugeProperties},
-    {ScreenObjectKind::DialGauge, &CPropertyEditors::EditDialGaugeProperties},
-    {ScreenObjectKind::MeterGauge, &CPropertyEditors::EditMeterGaugeProperties},
-    {ScreenObjectKind::VerticalGauge, &CPropertyEditors::EditVerticalGaugeProperties},
-    {ScreenObjectKind::HorizontalGauge, &CPropertyEditors::EditHorizontalGaugeProperties},
-    {ScreenObjectKind::DualHandGauge, &CPropertyEditors::EditDualHandGaugeProperties},
-    {ScreenObjectKind::WindVane, &CPropertyEditors::EditWindVaneProperties},
+    {ScreenObjectKind::LevelGauge, &CPropertyEditors::EditWithNames<ScreenObjectKind::LevelGauge, CLevelGaugeDlg>},
+    {ScreenObjectKind::DialGauge, &CPropertyEditors::EditWithNames<ScreenObjectKind::DialGauge, CDialGaugeDlg>},
+    {ScreenObjectKind::MeterGauge, &CPropertyEditors::EditWithNames<ScreenObjectKind::MeterGauge, CMeterGaugeDlg>},
+    {ScreenObjectKind::VerticalGauge, &CPropertyEditors::EditWithNames<ScreenObjectKind::VerticalGauge, CVertGaugeDlg>},
+    {ScreenObjectKind::HorizontalGauge,
+     &CPropertyEditors::EditWithNames<ScreenObjectKind::HorizontalGauge, CHorzGaugeDlg>},
+    {ScreenObjectKind::DualHandGauge,
+     &CPropertyEditors::EditWithNames<ScreenObjectKind::DualHandGauge, CDualHandGaugeDlg>},
+    {ScreenObjectKind::WindVane, &CPropertyEditors::EditWithNames<ScreenObjectKind::WindVane, CWindVaneDlg>},
     {ScreenObjectKind::PivotTracker, &CPropertyEditors::EditPivotTrackerProperties},
     {ScreenObjectKind::SignalLamp, &CPropertyEditors::EditSignalLampProperties},
     {ScreenObjectKind::EventCounter, &CPropertyEditors::EditEventCounterProperties},
@@ -106,46 +116,6 @@ void CPropertyEditors::EditImageBoxProperties(int index) {
         return RunPropertyDialog(dialog, fields);
       },
       &ReadBitmapFile, m_messages);
-}
-
-template <ScreenObjectKind K, class Dialog>
-void CPropertyEditors::EditWithNames(int index) {
-  EditProperties<K>(m_frame, index, [this](typename PropertyKind<K>::Fields& fields) {
-    Dialog dialog(m_parent, m_messages, m_chooser, fields, BuildNameList(m_frame.doc));
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
-void CPropertyEditors::EditDataWindowProperties(int index) {
-  EditWithNames<ScreenObjectKind::DataWindow, CDataWindowDlg>(index);
-}
-
-void CPropertyEditors::EditLevelGaugeProperties(int index) {
-  EditWithNames<ScreenObjectKind::LevelGauge, CLevelGaugeDlg>(index);
-}
-
-void CPropertyEditors::EditDialGaugeProperties(int index) {
-  EditWithNames<ScreenObjectKind::DialGauge, CDialGaugeDlg>(index);
-}
-
-void CPropertyEditors::EditMeterGaugeProperties(int index) {
-  EditWithNames<ScreenObjectKind::MeterGauge, CMeterGaugeDlg>(index);
-}
-
-void CPropertyEditors::EditVerticalGaugeProperties(int index) {
-  EditWithNames<ScreenObjectKind::VerticalGauge, CVertGaugeDlg>(index);
-}
-
-void CPropertyEditors::EditHorizontalGaugeProperties(int index) {
-  EditWithNames<ScreenObjectKind::HorizontalGauge, CHorzGaugeDlg>(index);
-}
-
-void CPropertyEditors::EditDualHandGaugeProperties(int index) {
-  EditWithNames<ScreenObjectKind::DualHandGauge, CDualHandGaugeDlg>(index);
-}
-
-void CPropertyEditors::EditWindVaneProperties(int index) {
-  EditWithNames<ScreenObjectKind::WindVane, CWindVaneDlg>(index);
 }
 
 void CPropertyEditors::EditTextWindowProperties(int index) {

@@ -27,15 +27,7 @@ public:
   // Each kind's editor, as that table names it.
   void EditTextBoxProperties(int index);
   void EditImageBoxProperties(int index);
-  void EditDataWindowProperties(int index);
   void EditTextWindowProperties(int index);
-  void EditLevelGaugeProperties(int index);
-  void EditDialGaugeProperties(int index);
-  void EditMeterGaugeProperties(int index);
-  void EditVerticalGaugeProperties(int index);
-  void EditHorizontalGaugeProperties(int index);
-  void EditDualHandGaugeProperties(int index);
-  void EditWindVaneProperties(int index);
   void EditChartRecorderProperties(int index);
   void EditRockerSwitchProperties(int index);
   void EditSliderControlProperties(int index);
@@ -47,12 +39,11 @@ public:
   void EditInputWindowProperties(int index);
   void EditPushButtonProperties(int index);
   void ConfigureButtonArray(int index);
-
-private:
   // The editor of a kind whose dialog offers the project's labels.
   template <ScreenObjectKind K, class Dialog>
   void EditWithNames(int index);
 
+private:
   QWidget* m_parent;
   PropertyFrame m_frame;
   MessageSink& m_messages;

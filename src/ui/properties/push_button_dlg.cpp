@@ -22,6 +22,9 @@ constexpr const char* kSizeLabel = "Size";
 constexpr const char* kColorLabel = "Color";
 constexpr const char* kHoldsLabel = "Remain depressed until function has completed";
 
+using F = PushButtonFields;
+using Id = PushButtonField;
+
 }  // namespace
 
 CPushButtonDlg::CPushButtonDlg(QWidget* parent, const ColourChooser& chooser, const PushButtonFields& fields,
@@ -29,23 +32,20 @@ CPushButtonDlg::CPushButtonDlg(QWidget* parent, const ColourChooser& chooser, co
     : PropertyDialog(parent, services.messages, kCaption, kPushButtonHelpTopic), m_namelist(services.namelist) {
   auto* screentext = new QGroupBox(kScreenTextGroup, this);
   auto* screenform = new QFormLayout(screentext);
-  m_title = new Latin1LineEdit(kLabelFieldLimit, screentext);
-  m_title->SetText(fields.title);
-  m_fontsize = new QComboBox(screentext);
-  FillFontSizeCombo(m_fontsize, fields.fontsize);
-  m_textcolor = new ColourSwatch(chooser, screentext);
-  m_textcolor->SetColour(fields.textcolor);
+  m_title = m_table.Add<&F::title>(new Latin1LineEdit(kLabelFieldLimit, screentext), Id::Title);
+  m_fontsize = m_table.Add<&F::fontsize>(new QComboBox(screentext));
+  FillFontSizeCombo(m_fontsize, -1);
+  m_textcolor = m_table.Add<&F::textcolor>(new ColourSwatch(chooser, screentext));
   screenform->addRow(kTitleLabel, m_title);
   screenform->addRow(kSizeLabel, m_fontsize);
   screenform->addRow(kColorLabel, m_textcolor);
   Body()->addWidget(screentext);
 
-  const auto function = [&](const char* caption, const ActionSlot& slot, int holds, QCheckBox*& holdsbox) {
+  const auto function = [&](const char* caption, QCheckBox*& holdsbox) {
     auto* group = new QGroupBox(caption, this);
     auto* layout = new QVBoxLayout(group);
-    auto* widget = new ActionSlotWidget(this, OkButton(), ActionNumbering::Control, slot, services);
+    auto* widget = new ActionSlotWidget(this, OkButton(), ActionNumbering::Control, {}, services);
     holdsbox = new QCheckBox(kHoldsLabel, group);
-    holdsbox->setChecked(holds != 0);
     layout->addWidget(widget);
     layout->addWidget(holdsbox);
     Body()->addWidget(group);
@@ -53,44 +53,24 @@ CPushButtonDlg::CPushButtonDlg(QWidget* parent, const ColourChooser& chooser, co
     AddFocusSelector(widget->m_second, widget->SecondOpener());
     return widget;
   };
-  m_press = function(kPressGroup, fields.press, fields.pressholds, m_pressholds);
-  m_release = function(kReleaseGroup, fields.release, fields.releaseholds, m_releaseholds);
+  m_press = m_table.AddCleaned<&F::press>(function(kPressGroup, m_pressholds));
+  m_table.Add<&F::pressholds>(m_pressholds);
+  m_table.AddFocus(Id::PressParameter, m_press->FieldEdit(SlotField::Parameter));
+  m_table.AddFocus(Id::PressSecond, m_press->FieldEdit(SlotField::Second));
+  m_release = m_table.AddCleaned<&F::release>(function(kReleaseGroup, m_releaseholds));
+  m_table.Add<&F::releaseholds>(m_releaseholds);
+  m_table.AddFocus(Id::ReleaseParameter, m_release->FieldEdit(SlotField::Parameter));
+  m_table.AddFocus(Id::ReleaseSecond, m_release->FieldEdit(SlotField::Second));
   Body()->addStretch(1);
+  m_table.Load(fields);
 }
 
-PushButtonFields CPushButtonDlg::Fields() const {
-  PushButtonFields fields;
-  fields.title = m_title->Text();
-  fields.fontsize = m_fontsize->currentIndex();
-  fields.textcolor = m_textcolor->Colour();
-  fields.press = m_press->Slot();
-  fields.pressholds = m_pressholds->isChecked() ? 1 : 0;
-  fields.release = m_release->Slot();
-  fields.releaseholds = m_releaseholds->isChecked() ? 1 : 0;
-  return fields;
-}
-
+// The focus leaves the fields first, so that a refused selector field gets
+// it back through the guard instead of opening its selector.
 void CPushButtonDlg::OnOK() {
   OkButton()->setFocus(Qt::OtherFocusReason);
-  PushButtonFields fields = Fields();
-  const OkCheck<PushButtonField> check = CheckPushButtonFields(fields, m_namelist, Messages());
-  m_press->SetSlot(fields.press);
-  m_release->SetSlot(fields.release);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(FieldEdit(*check.focus), check.guard);
-}
-
-QWidget* CPushButtonDlg::FieldEdit(PushButtonField field) const {
-  switch (field) {
-    case PushButtonField::Title: return m_title;
-    case PushButtonField::PressParameter: return m_press->FieldEdit(SlotField::Parameter);
-    case PushButtonField::PressSecond: return m_press->FieldEdit(SlotField::Second);
-    case PushButtonField::ReleaseParameter: return m_release->FieldEdit(SlotField::Parameter);
-    case PushButtonField::ReleaseSecond: return m_release->FieldEdit(SlotField::Second);
-  }
-  return m_title;
+  EndChecked(m_table,
+             [this](PushButtonFields& fields) { return CheckPushButtonFields(fields, m_namelist, Messages()); });
 }
 
 }  // namespace korvix

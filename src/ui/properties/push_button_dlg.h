@@ -21,7 +21,7 @@ public:
   CPushButtonDlg(QWidget* parent, const ColourChooser& chooser, const PushButtonFields& fields,
                  const ActionSlotServices& services);
 
-  PushButtonFields Fields() const;
+  PushButtonFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;
@@ -33,7 +33,8 @@ public:
 
 private:
   void OnOK() override;
-  QWidget* FieldEdit(PushButtonField field) const;
+
+  FieldTable<PushButtonFields, PushButtonField> m_table;
 
   std::string m_namelist;
 };

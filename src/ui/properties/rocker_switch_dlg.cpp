@@ -32,6 +32,9 @@ constexpr const char* kValueLimitLabel = "Value Limit";
 constexpr const char* kAppendLabel = "Append value to these characters when transmitting";
 constexpr const char* kRolloverText = "Rollover value when reaching limits";
 
+using F = RockerSwitchFields;
+using Id = RockerSwitchField;
+
 struct FunctionControls {
   QGroupBox* group;
   QButtonGroup* step;
@@ -39,15 +42,14 @@ struct FunctionControls {
   Latin1LineEdit* prefix;
 };
 
-FunctionControls NewFunctionGroup(QWidget* parent, const char* caption, int step, const std::string& limit,
-                                  const std::string& prefix) {
+FunctionControls NewFunctionGroup(QWidget* parent, const char* caption) {
   FunctionControls controls;
   controls.group = new QGroupBox(caption, parent);
   auto* layout = new QFormLayout(controls.group);
-  controls.step = NewRadioGroup(controls.group, {kIncrementText, kDecrementText}, step);
+  controls.step = NewRadioGroup(controls.group, {kIncrementText, kDecrementText});
   for (QAbstractButton* radio : controls.step->buttons()) layout->addRow(radio);
-  controls.limit = NewFieldEdit(kNumberFieldLimit, limit, controls.group);
-  controls.prefix = NewFieldEdit(kPrefixFieldLimit, prefix, controls.group);
+  controls.limit = NewFieldEdit(kNumberFieldLimit, controls.group);
+  controls.prefix = NewFieldEdit(kPrefixFieldLimit, controls.group);
   layout->addRow(kValueLimitLabel, controls.limit);
   layout->addRow(kAppendLabel, controls.prefix);
   return controls;
@@ -58,72 +60,36 @@ FunctionControls NewFunctionGroup(QWidget* parent, const char* caption, int step
 CRockerSwitchDlg::CRockerSwitchDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
                                    const std::string& namelist, const RockerSwitchFields& fields)
     : ValueSenderDlg(parent, messages, kCaption, kRockerSwitchHelpTopic, chooser,
-                     {kStartWithValueText, kGetValueText, kNoValueUsedText}, fields) {
+                     {kStartWithValueText, kGetValueText, kNoValueUsedText}) {
   auto* communications = new QGroupBox(kCommunicationsGroup, this);
   auto* commlayout = new QGridLayout(communications);
-  m_responseexpected = NewCheckBox(kResponseExpectedText, fields.responseexpected, communications);
-  m_repeatrate = NewTrackBar(kMaxRepeatRate, fields.repeatrate, communications);
+  m_responseexpected = new QCheckBox(kResponseExpectedText, communications);
+  m_repeatrate = m_table.Add<&F::repeatrate>(NewTrackBar(kMaxRepeatRate, communications));
   commlayout->addWidget(m_responseexpected, 0, 0, 1, 3);
   commlayout->addWidget(new QLabel(kRepeatRateLabel, communications), 1, 0, 1, 3, Qt::AlignHCenter);
   commlayout->addWidget(new QLabel(kSlowLabel, communications), 2, 0);
   commlayout->addWidget(m_repeatrate, 2, 1);
   commlayout->addWidget(new QLabel(kFastLabel, communications), 2, 2);
 
-  AddMonitoringGroup(kMonitoringGroup, fields, namelist);
+  AddMonitoringGroup(kMonitoringGroup, namelist);
+  DeclareShared(m_table);
 
-  const FunctionControls up = NewFunctionGroup(this, kPressUpGroup, fields.upstep, fields.uplimit, fields.upprefix);
-  m_upstep = up.step;
-  m_uplimit = up.limit;
-  m_upprefix = up.prefix;
-  const FunctionControls down =
-      NewFunctionGroup(this, kPressDownGroup, fields.downstep, fields.downlimit, fields.downprefix);
-  m_downstep = down.step;
-  m_downlimit = down.limit;
-  m_downprefix = down.prefix;
-  m_rollover = NewCheckBox(kRolloverText, fields.rollover, this);
+  const FunctionControls up = NewFunctionGroup(this, kPressUpGroup);
+  m_upstep = m_table.Add<&F::upstep>(up.step);
+  m_uplimit = m_table.Add<&F::uplimit>(up.limit, Id::UpLimit);
+  m_upprefix = m_table.AddCleaned<&F::upprefix>(up.prefix, Id::UpPrefix);
+  const FunctionControls down = NewFunctionGroup(this, kPressDownGroup);
+  m_downstep = m_table.Add<&F::downstep>(down.step);
+  m_downlimit = m_table.Add<&F::downlimit>(down.limit, Id::DownLimit);
+  m_downprefix = m_table.AddCleaned<&F::downprefix>(down.prefix, Id::DownPrefix);
+  m_rollover = m_table.Add<&F::rollover>(new QCheckBox(kRolloverText, this));
 
+  m_table.Load(fields);
   LayOut(communications, {up.group, down.group, m_rollover});
 }
 
-RockerSwitchFields CRockerSwitchDlg::Fields() const {
-  RockerSwitchFields fields;
-  ReadShared(fields);
-  fields.repeatrate = m_repeatrate->value();
-  fields.upstep = m_upstep->checkedId();
-  fields.uplimit = m_uplimit->Text();
-  fields.upprefix = m_upprefix->Text();
-  fields.downstep = m_downstep->checkedId();
-  fields.downlimit = m_downlimit->Text();
-  fields.downprefix = m_downprefix->Text();
-  fields.rollover = CheckState(m_rollover);
-  return fields;
-}
-
 void CRockerSwitchDlg::OnOK() {
-  RockerSwitchFields fields = Fields();
-  const OkCheck<RockerSwitchField> check = CheckRockerSwitchFields(fields, Messages());
-  ShowCleaned(fields);
-  m_upprefix->SetText(fields.upprefix);
-  m_downprefix->SetText(fields.downprefix);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(FieldEdit(*check.focus), check.guard);
-}
-
-Latin1LineEdit* CRockerSwitchDlg::FieldEdit(RockerSwitchField field) const {
-  switch (field) {
-    case RockerSwitchField::Title: return m_title;
-    case RockerSwitchField::StartValue: return m_startvalue;
-    case RockerSwitchField::GetCommand: return m_getcommand;
-    case RockerSwitchField::ResponseTo: return m_responseto;
-    case RockerSwitchField::SendValueTo: return m_sendvalueto;
-    case RockerSwitchField::UpLimit: return m_uplimit;
-    case RockerSwitchField::UpPrefix: return m_upprefix;
-    case RockerSwitchField::DownLimit: return m_downlimit;
-    case RockerSwitchField::DownPrefix: return m_downprefix;
-  }
-  return m_title;
+  EndChecked(m_table, [this](RockerSwitchFields& fields) { return CheckRockerSwitchFields(fields, Messages()); });
 }
 
 }  // namespace korvix

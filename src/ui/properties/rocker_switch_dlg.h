@@ -23,7 +23,7 @@ public:
                    const RockerSwitchFields& fields);
 
   // The fields as the controls hold them.
-  RockerSwitchFields Fields() const;
+  RockerSwitchFields Fields() const { return m_table.Read(); }
 
   QSlider* m_repeatrate;
   QButtonGroup* m_upstep;
@@ -36,7 +36,8 @@ public:
 
 private:
   void OnOK() override;
-  Latin1LineEdit* FieldEdit(RockerSwitchField field) const;
+
+  FieldTable<RockerSwitchFields, RockerSwitchField> m_table;
 };
 
 }  // namespace korvix

@@ -30,13 +30,15 @@ constexpr const char* kTurnOnLabel = "Turn-On if a DAQ Module sends this";
 constexpr const char* kTurnOffLabel = "Turn-Off if a DAQ Module sends this";
 constexpr const char* kToggleLabel = "Toggle state if DAQ Module sends this";
 
+using F = SignalLampFields;
+
 }  // namespace
 
 CSignalLampDlg::CSignalLampDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
                                const SignalLampFields& fields)
     : PropertyDialog(parent, messages, kCaption, kSignalLampHelpTopic) {
-  const ScreenTextControls screentext =
-      NewScreenTextGroup(this, chooser, fields.title, fields.fontsize, fields.textcolor);
+  const ScreenTextControls screentext = NewScreenTextGroup(this, chooser);
+  DeclareScreenText(m_table, screentext);
   m_title = screentext.title;
   m_fontsize = screentext.fontsize;
   m_textcolor = screentext.textcolor;
@@ -44,14 +46,16 @@ CSignalLampDlg::CSignalLampDlg(QWidget* parent, MessageSink& messages, const Col
 
   auto* configuration = new QGroupBox(kStateConfigurationGroup, this);
   auto* configform = new QFormLayout(configuration);
-  m_idlabel = NewFieldEdit(kLabelFieldLimit, fields.idlabel, configuration);
-  m_lampcolor = NamesCombo(configuration, kLampColourNames, fields.lampcolor);
-  m_resetstate = NewRadioGroup(configuration, {kOffText, kOnText}, fields.resetstate);
+  m_idlabel = m_table.AddCleaned<&F::idlabel>(NewFieldEdit(kLabelFieldLimit, configuration), StateObjectField::IdLabel);
+  m_lampcolor = m_table.Add<&F::lampcolor>(NamesCombo(configuration, kLampColourNames));
+  m_resetstate = m_table.Add<&F::resetstate>(NewRadioGroup(configuration, {kOffText, kOnText}));
+  // The reset value is a pair of radio buttons, which no check refuses.
+  m_table.AddFocus(StateObjectField::ResetValue, m_title);
   auto* resetrow = new QHBoxLayout;
   for (QAbstractButton* radio : m_resetstate->buttons()) resetrow->addWidget(radio);
   resetrow->addStretch(1);
-  m_resetonrun = NewCheckBox(kResetOnRunText, fields.resetonrun, configuration);
-  m_manualop = NewCheckBox(kManualText, fields.manualop, configuration);
+  m_resetonrun = m_table.Add<&F::resetonrun>(new QCheckBox(kResetOnRunText, configuration));
+  m_manualop = m_table.Add<&F::manualop>(new QCheckBox(kManualText, configuration));
   configform->addRow(kObjectIdLabel, m_idlabel);
   configform->addRow(kLampColorLabel, m_lampcolor);
   configform->addRow(kResetValueLabel, resetrow);
@@ -61,61 +65,22 @@ CSignalLampDlg::CSignalLampDlg(QWidget* parent, MessageSink& messages, const Col
 
   auto* flashing = new QGroupBox(kFlashingGroup, this);
   auto* flashlayout = new QHBoxLayout(flashing);
-  m_flashrate = NewTrackBar(kMaxFlashRate, fields.flashrate, flashing);
+  m_flashrate = m_table.Add<&F::flashrate>(NewTrackBar(kMaxFlashRate, flashing));
   flashlayout->addWidget(m_flashrate);
   Body()->addWidget(flashing);
 
-  const ConditionalTextControls texts = NewConditionalTextGroup(this, kTurnOnLabel, fields.ontext, kTurnOffLabel,
-                                                                fields.offtext, kToggleLabel, fields.toggletext);
+  const ConditionalTextControls texts = NewConditionalTextGroup(this, kTurnOnLabel, kTurnOffLabel, kToggleLabel);
+  DeclareConditionalTexts<&F::ontext, &F::offtext, &F::toggletext>(m_table, texts);
   m_ontext = texts.first;
   m_offtext = texts.second;
   m_toggletext = texts.third;
   Body()->addWidget(texts.group);
   Body()->addStretch(1);
-}
-
-SignalLampFields CSignalLampDlg::Fields() const {
-  SignalLampFields fields;
-  fields.title = m_title->Text();
-  fields.fontsize = m_fontsize->currentIndex();
-  fields.textcolor = m_textcolor->Colour();
-  fields.idlabel = m_idlabel->Text();
-  fields.lampcolor = m_lampcolor->currentIndex();
-  fields.resetstate = m_resetstate->checkedId();
-  fields.resetonrun = CheckState(m_resetonrun);
-  fields.manualop = CheckState(m_manualop);
-  fields.flashrate = m_flashrate->value();
-  fields.ontext = m_ontext->Text();
-  fields.offtext = m_offtext->Text();
-  fields.toggletext = m_toggletext->Text();
-  return fields;
+  m_table.Load(fields);
 }
 
 void CSignalLampDlg::OnOK() {
-  SignalLampFields fields = Fields();
-  const OkCheck<StateObjectField> check = CheckSignalLampFields(fields, Messages());
-  m_idlabel->SetText(fields.idlabel);
-  m_ontext->SetText(fields.ontext);
-  m_offtext->SetText(fields.offtext);
-  m_toggletext->SetText(fields.toggletext);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(FieldEdit(*check.focus));
-}
-
-Latin1LineEdit* CSignalLampDlg::FieldEdit(StateObjectField field) const {
-  switch (field) {
-    // The lamp's reset value is a pair of radio buttons, which no check
-    // refuses.
-    case StateObjectField::Title:
-    case StateObjectField::ResetValue: return m_title;
-    case StateObjectField::IdLabel: return m_idlabel;
-    case StateObjectField::FirstText: return m_ontext;
-    case StateObjectField::SecondText: return m_offtext;
-    case StateObjectField::ThirdText: return m_toggletext;
-  }
-  return m_title;
+  EndChecked(m_table, [this](SignalLampFields& fields) { return CheckSignalLampFields(fields, Messages()); });
 }
 
 }  // namespace korvix

@@ -22,7 +22,7 @@ public:
   CSignalLampDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const SignalLampFields& fields);
 
   // The fields as the controls hold them.
-  SignalLampFields Fields() const;
+  SignalLampFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;
@@ -39,7 +39,8 @@ public:
 
 private:
   void OnOK() override;
-  Latin1LineEdit* FieldEdit(StateObjectField field) const;
+
+  FieldTable<SignalLampFields, StateObjectField> m_table;
 };
 
 }  // namespace korvix

@@ -28,28 +28,32 @@ constexpr const char* kBottomValueLabel = "Bottom Value";
 constexpr const char* kPrefixLabel = "When slider is moved, append new value to these characters and transmit";
 constexpr int kFirstTickCount = 2;
 
+using F = SliderControlFields;
+using Id = SliderControlField;
+
 }  // namespace
 
 CSliderControlDlg::CSliderControlDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
                                      const std::string& namelist, const SliderControlFields& fields)
-    : ValueSenderDlg(parent, messages, kCaption, kSliderControlHelpTopic, chooser, {kStartWithValueText, kGetValueText},
-                     fields) {
+    : ValueSenderDlg(parent, messages, kCaption, kSliderControlHelpTopic, chooser,
+                     {kStartWithValueText, kGetValueText}) {
   auto* communications = new QGroupBox(kCommunicationsGroup, this);
   auto* commlayout = new QVBoxLayout(communications);
-  m_responseexpected = NewCheckBox(kResponseExpectedText, fields.responseexpected, communications);
-  m_continuoussend = NewCheckBox(kContinuousText, fields.continuoussend, communications);
+  m_responseexpected = new QCheckBox(kResponseExpectedText, communications);
+  m_continuoussend = m_table.Add<&F::continuoussend>(new QCheckBox(kContinuousText, communications));
   commlayout->addWidget(m_responseexpected);
   commlayout->addWidget(m_continuoussend);
 
-  AddMonitoringGroup(kMonitoringGroup, fields, namelist);
+  AddMonitoringGroup(kMonitoringGroup, namelist);
+  DeclareShared(m_table);
 
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* configform = new QFormLayout(configuration);
-  m_tickmarks = CountCombo(configuration, kFirstTickCount, kMostTickMarks, fields.tickmarks);
-  m_showvalues = NewCheckBox(kShowValuesText, fields.showvalues, configuration);
-  m_topvalue = NewFieldEdit(kNumberFieldLimit, fields.topvalue, configuration);
-  m_bottomvalue = NewFieldEdit(kNumberFieldLimit, fields.bottomvalue, configuration);
-  m_sendprefix = NewFieldEdit(kPrefixFieldLimit, fields.sendprefix, configuration);
+  m_tickmarks = m_table.Add<&F::tickmarks>(CountCombo(configuration, kFirstTickCount, kMostTickMarks));
+  m_showvalues = m_table.Add<&F::showvalues>(new QCheckBox(kShowValuesText, configuration));
+  m_topvalue = m_table.AddCleaned<&F::topvalue>(NewFieldEdit(kNumberFieldLimit, configuration), Id::TopValue);
+  m_bottomvalue = m_table.AddCleaned<&F::bottomvalue>(NewFieldEdit(kNumberFieldLimit, configuration), Id::BottomValue);
+  m_sendprefix = m_table.AddCleaned<&F::sendprefix>(NewFieldEdit(kPrefixFieldLimit, configuration), Id::Prefix);
   configform->addRow(kTickMarksLabel, m_tickmarks);
   configform->addRow(m_showvalues);
   configform->addRow(kTopValueLabel, m_topvalue);
@@ -59,46 +63,12 @@ CSliderControlDlg::CSliderControlDlg(QWidget* parent, MessageSink& messages, con
   prefixrow->addRow(kPrefixLabel, m_sendprefix);
   configform->addRow(prefixrow);
 
+  m_table.Load(fields);
   LayOut(communications, {configuration});
 }
 
-SliderControlFields CSliderControlDlg::Fields() const {
-  SliderControlFields fields;
-  ReadShared(fields);
-  fields.continuoussend = CheckState(m_continuoussend);
-  fields.tickmarks = m_tickmarks->currentIndex();
-  fields.showvalues = CheckState(m_showvalues);
-  fields.topvalue = m_topvalue->Text();
-  fields.bottomvalue = m_bottomvalue->Text();
-  fields.sendprefix = m_sendprefix->Text();
-  return fields;
-}
-
 void CSliderControlDlg::OnOK() {
-  SliderControlFields fields = Fields();
-  const OkCheck<SliderControlField> check = CheckSliderControlFields(fields, Messages());
-  ShowCleaned(fields);
-  m_sendprefix->SetText(fields.sendprefix);
-  m_topvalue->SetText(fields.topvalue);
-  m_bottomvalue->SetText(fields.bottomvalue);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(FieldEdit(*check.focus), check.guard);
-}
-
-Latin1LineEdit* CSliderControlDlg::FieldEdit(SliderControlField field) const {
-  switch (field) {
-    case SliderControlField::Title: return m_title;
-    case SliderControlField::StartValue: return m_startvalue;
-    case SliderControlField::GetCommand: return m_getcommand;
-    case SliderControlField::ResponseTo: return m_responseto;
-    case SliderControlField::SendValueTo: return m_sendvalueto;
-    case SliderControlField::TopValue: return m_topvalue;
-    case SliderControlField::BottomValue: return m_bottomvalue;
-    case SliderControlField::Prefix: return m_sendprefix;
-  }
-  return m_title;
+  EndChecked(m_table, [this](SliderControlFields& fields) { return CheckSliderControlFields(fields, Messages()); });
 }
 
 }  // namespace korvix

@@ -22,7 +22,7 @@ public:
                     const SliderControlFields& fields);
 
   // The fields as the controls hold them.
-  SliderControlFields Fields() const;
+  SliderControlFields Fields() const { return m_table.Read(); }
 
   QCheckBox* m_continuoussend;
   QComboBox* m_tickmarks;
@@ -33,7 +33,8 @@ public:
 
 private:
   void OnOK() override;
-  Latin1LineEdit* FieldEdit(SliderControlField field) const;
+
+  FieldTable<SliderControlFields, SliderControlField> m_table;
 };
 
 }  // namespace korvix

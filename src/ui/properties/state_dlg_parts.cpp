@@ -19,23 +19,21 @@ constexpr const char* kConditionalsGroup = "Conditionals";
 
 }  // namespace
 
-QComboBox* AddTitleWidthRow(const ScreenTextControls& screentext, int titlewidth) {
+QComboBox* AddTitleWidthRow(const ScreenTextControls& screentext) {
   auto* combo = new QComboBox(screentext.group);
-  FillWidthCombo(combo, kMaxTitleWidth, titlewidth);
+  FillWidthCombo(combo, kMaxTitleWidth);
   screentext.form->addRow(kTitleWidthLabel, combo);
   return combo;
 }
 
-ResetConfigurationControls NewResetConfigurationGroup(QWidget* parent, const std::string& idlabel, int resetlimit,
-                                                      const std::string& resetvalue, int resetonrun,
-                                                      const char* manualtext, int manualbuttons) {
+ResetConfigurationControls NewResetConfigurationGroup(QWidget* parent, int resetlimit, const char* manualtext) {
   ResetConfigurationControls controls;
   controls.group = new QGroupBox(kStateConfigurationGroup, parent);
   controls.form = new QFormLayout(controls.group);
-  controls.idlabel = NewFieldEdit(kLabelFieldLimit, idlabel, controls.group);
-  controls.resetvalue = NewFieldEdit(resetlimit, resetvalue, controls.group);
-  controls.resetonrun = NewCheckBox(kResetOnRunText, resetonrun, controls.group);
-  controls.manualbuttons = NewCheckBox(manualtext, manualbuttons, controls.group);
+  controls.idlabel = NewFieldEdit(kLabelFieldLimit, controls.group);
+  controls.resetvalue = NewFieldEdit(resetlimit, controls.group);
+  controls.resetonrun = new QCheckBox(kResetOnRunText, controls.group);
+  controls.manualbuttons = new QCheckBox(manualtext, controls.group);
   controls.form->addRow(kObjectIdLabel, controls.idlabel);
   controls.form->addRow(kResetValueLabel, controls.resetvalue);
   controls.form->addRow(controls.resetonrun);
@@ -43,16 +41,15 @@ ResetConfigurationControls NewResetConfigurationGroup(QWidget* parent, const std
   return controls;
 }
 
-ConditionalTextControls NewConditionalTextGroup(QWidget* parent, const char* firstlabel, const std::string& first,
-                                                const char* secondlabel, const std::string& second,
-                                                const char* thirdlabel, const std::string& third) {
+ConditionalTextControls NewConditionalTextGroup(QWidget* parent, const char* firstlabel, const char* secondlabel,
+                                                const char* thirdlabel) {
   ConditionalTextControls controls;
   controls.group = new QGroupBox(kConditionalsGroup, parent);
   auto* layout = new QFormLayout(controls.group);
   layout->setRowWrapPolicy(QFormLayout::WrapAllRows);
-  controls.first = NewFieldEdit(kLabelFieldLimit, first, controls.group);
-  controls.second = NewFieldEdit(kLabelFieldLimit, second, controls.group);
-  controls.third = NewFieldEdit(kLabelFieldLimit, third, controls.group);
+  controls.first = NewFieldEdit(kLabelFieldLimit, controls.group);
+  controls.second = NewFieldEdit(kLabelFieldLimit, controls.group);
+  controls.third = NewFieldEdit(kLabelFieldLimit, controls.group);
   layout->addRow(firstlabel, controls.first);
   layout->addRow(secondlabel, controls.second);
   layout->addRow(thirdlabel, controls.third);

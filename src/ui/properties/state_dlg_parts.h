@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include "properties/state_properties.h"
+#include "ui/properties/field_table.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +26,7 @@ struct ScreenTextControls;
 
 // The "Title Width" row under the Event Counter's and Event Timer's screen
 // text: both show their title beside the value.
-QComboBox* AddTitleWidthRow(const ScreenTextControls& screentext, int titlewidth);
+QComboBox* AddTitleWidthRow(const ScreenTextControls& screentext);
 
 // "Configuration" of the Event Counter and the Event Timer: the ID Label,
 // the value a reset returns to, and when and how a user resets it.
@@ -37,9 +38,15 @@ struct ResetConfigurationControls {
   QCheckBox* resetonrun;
   QCheckBox* manualbuttons;
 };
-ResetConfigurationControls NewResetConfigurationGroup(QWidget* parent, const std::string& idlabel, int resetlimit,
-                                                      const std::string& resetvalue, int resetonrun,
-                                                      const char* manualtext, int manualbuttons);
+ResetConfigurationControls NewResetConfigurationGroup(QWidget* parent, int resetlimit, const char* manualtext);
+template <class Fields>
+void DeclareResetConfiguration(FieldTable<Fields, StateObjectField>& table,
+                               const ResetConfigurationControls& controls) {
+  table.template AddCleaned<&Fields::idlabel>(controls.idlabel, StateObjectField::IdLabel);
+  table.template Add<&Fields::resetvalue>(controls.resetvalue, StateObjectField::ResetValue);
+  table.template Add<&Fields::resetonrun>(controls.resetonrun);
+  table.template Add<&Fields::manualbuttons>(controls.manualbuttons);
+}
 
 // "Conditionals": the three texts that, sent by a module, act on the object.
 struct ConditionalTextControls {
@@ -48,8 +55,14 @@ struct ConditionalTextControls {
   Latin1LineEdit* second;
   Latin1LineEdit* third;
 };
-ConditionalTextControls NewConditionalTextGroup(QWidget* parent, const char* firstlabel, const std::string& first,
-                                                const char* secondlabel, const std::string& second,
-                                                const char* thirdlabel, const std::string& third);
+ConditionalTextControls NewConditionalTextGroup(QWidget* parent, const char* firstlabel, const char* secondlabel,
+                                                const char* thirdlabel);
+// The three texts are the members at `First`, `Second` and `Third`.
+template <auto First, auto Second, auto Third, class Fields>
+void DeclareConditionalTexts(FieldTable<Fields, StateObjectField>& table, const ConditionalTextControls& controls) {
+  table.template AddCleaned<First>(controls.first, StateObjectField::FirstText);
+  table.template AddCleaned<Second>(controls.second, StateObjectField::SecondText);
+  table.template AddCleaned<Third>(controls.third, StateObjectField::ThirdText);
+}
 
 }  // namespace korvix

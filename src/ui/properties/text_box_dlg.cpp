@@ -24,6 +24,8 @@ constexpr const char* kBorderColorLabel = "Border Color";
 constexpr const char* kBorderThicknessLabel = "Border Thickness (pixels)";
 constexpr const char* kAlignments[] = {"Left", "Centered", "Right", "Justified"};
 
+using F = TextBoxFields;
+
 }  // namespace
 
 CTextBoxDlg::CTextBoxDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
@@ -31,25 +33,20 @@ CTextBoxDlg::CTextBoxDlg(QWidget* parent, MessageSink& messages, const ColourCho
     : PropertyDialog(parent, messages, kCaption, kTextBoxHelpTopic) {
   auto* textformat = new QGroupBox(kTextFormatGroup, this);
   auto* textform = new QFormLayout(textformat);
-  m_fontsize = new QComboBox(textformat);
-  FillFontSizeCombo(m_fontsize, fields.fontsize);
-  m_fontcolor = new ColourSwatch(chooser, textformat);
-  m_fontcolor->SetColour(fields.fontcolor);
-  m_alignment = new QComboBox(textformat);
+  m_fontsize = m_table.Add<&F::fontsize>(new QComboBox(textformat));
+  FillFontSizeCombo(m_fontsize, -1);
+  m_fontcolor = m_table.Add<&F::fontcolor>(new ColourSwatch(chooser, textformat));
+  m_alignment = m_table.Add<&F::alignment>(new QComboBox(textformat));
   for (const char* alignment : kAlignments) m_alignment->addItem(alignment);
-  m_alignment->setCurrentIndex(fields.alignment);
   textform->addRow(kFontSizeLabel, m_fontsize);
   textform->addRow(kFontColorLabel, m_fontcolor);
   textform->addRow(kAlignmentLabel, m_alignment);
 
   auto* background = new QGroupBox(kBackgroundFormatGroup, this);
   auto* backgroundform = new QFormLayout(background);
-  m_bgcolor = new ColourSwatch(chooser, background);
-  m_bgcolor->SetColour(fields.bgcolor);
-  m_bordercolor = new ColourSwatch(chooser, background);
-  m_bordercolor->SetColour(fields.bordercolor);
-  m_borderwidth = new Latin1LineEdit(0, background);
-  m_borderwidth->SetText(fields.borderwidth);
+  m_bgcolor = m_table.Add<&F::bgcolor>(new ColourSwatch(chooser, background));
+  m_bordercolor = m_table.Add<&F::bordercolor>(new ColourSwatch(chooser, background));
+  m_borderwidth = m_table.Add<&F::borderwidth>(new Latin1LineEdit(0, background), TextBoxField::BorderWidth);
   m_borderwidth->setMaximumWidth(m_borderwidth->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
   backgroundform->addRow(kBackgroundColorLabel, m_bgcolor);
   backgroundform->addRow(kBorderColorLabel, m_bordercolor);
@@ -62,30 +59,14 @@ CTextBoxDlg::CTextBoxDlg(QWidget* parent, MessageSink& messages, const ColourCho
 
   auto* content = new QGroupBox(kTextContentGroup, this);
   auto* contentlayout = new QVBoxLayout(content);
-  m_text = new Latin1TextEdit(content);
-  m_text->SetText(fields.text);
+  m_text = m_table.Add<&F::text>(new Latin1TextEdit(content));
   contentlayout->addWidget(m_text);
   Body()->addWidget(content, 1);
-}
-
-TextBoxFields CTextBoxDlg::Fields() const {
-  TextBoxFields fields;
-  fields.fontsize = m_fontsize->currentIndex();
-  fields.fontcolor = m_fontcolor->Colour();
-  fields.alignment = m_alignment->currentIndex();
-  fields.bgcolor = m_bgcolor->Colour();
-  fields.bordercolor = m_bordercolor->Colour();
-  fields.borderwidth = m_borderwidth->Text();
-  fields.text = m_text->Text();
-  return fields;
+  m_table.Load(fields);
 }
 
 void CTextBoxDlg::OnOK() {
-  const OkCheck<TextBoxField> check = CheckTextBoxFields(Fields(), Messages());
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(m_borderwidth);
+  EndChecked(m_table, [this](const TextBoxFields& fields) { return CheckTextBoxFields(fields, Messages()); });
 }
 
 }  // namespace korvix

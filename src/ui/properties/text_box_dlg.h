@@ -19,7 +19,7 @@ public:
   CTextBoxDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const TextBoxFields& fields);
 
   // The fields as the controls hold them.
-  TextBoxFields Fields() const;
+  TextBoxFields Fields() const { return m_table.Read(); }
 
   QComboBox* m_fontsize;
   ColourSwatch* m_fontcolor;
@@ -31,6 +31,8 @@ public:
 
 private:
   void OnOK() override;
+
+  FieldTable<TextBoxFields, TextBoxField> m_table;
 };
 
 }  // namespace korvix

@@ -28,6 +28,9 @@ constexpr const char* kFontColorLabel = "Font Color";
 constexpr const char* kPrefixWidthLabel = "Prefix Window Width";
 constexpr const char* kSuffixWidthLabel = "Suffix Window Width";
 
+using F = TextWindowFields;
+using Id = TextWindowField;
+
 }  // namespace
 
 CTextWindowDlg::CTextWindowDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
@@ -35,24 +38,18 @@ CTextWindowDlg::CTextWindowDlg(QWidget* parent, MessageSink& messages, const Col
     : PropertyDialog(parent, messages, kCaption, kTextWindowHelpTopic) {
   auto* screentext = new QGroupBox(kScreenTextGroup, this);
   auto* screenform = new QFormLayout(screentext);
-  m_prefix = new Latin1LineEdit(kLabelFieldLimit, screentext);
-  m_prefix->SetText(fields.prefix);
-  m_suffix = new Latin1LineEdit(kLabelFieldLimit, screentext);
-  m_suffix->SetText(fields.suffix);
+  m_prefix = m_table.Add<&F::prefix>(new Latin1LineEdit(kLabelFieldLimit, screentext), Id::Prefix);
+  m_suffix = m_table.Add<&F::suffix>(new Latin1LineEdit(kLabelFieldLimit, screentext), Id::Suffix);
   screenform->addRow(kPrefixLabel, m_prefix);
   screenform->addRow(kSuffixLabel, m_suffix);
   Body()->addWidget(screentext);
 
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* configform = new QFormLayout(configuration);
-  m_idlabel = new Latin1LineEdit(kLabelFieldLimit, configuration);
-  m_idlabel->SetText(fields.idlabel);
-  m_message = new Latin1LineEdit(0, configuration);
-  m_message->SetText(fields.message);
-  m_messagecolor = new ColourSwatch(chooser, configuration);
-  m_messagecolor->SetColour(fields.messagecolor);
-  m_messagebgcolor = new ColourSwatch(chooser, configuration);
-  m_messagebgcolor->SetColour(fields.messagebgcolor);
+  m_idlabel = m_table.AddCleaned<&F::idlabel>(new Latin1LineEdit(kLabelFieldLimit, configuration), Id::IdLabel);
+  m_message = m_table.Add<&F::message>(new Latin1LineEdit(0, configuration));
+  m_messagecolor = m_table.Add<&F::messagecolor>(new ColourSwatch(chooser, configuration));
+  m_messagebgcolor = m_table.Add<&F::messagebgcolor>(new ColourSwatch(chooser, configuration));
   auto* colours = new QHBoxLayout;
   colours->addWidget(m_messagecolor);
   colours->addWidget(new QLabel(kOnLabel, configuration));
@@ -65,54 +62,24 @@ CTextWindowDlg::CTextWindowDlg(QWidget* parent, MessageSink& messages, const Col
 
   auto* attributes = new QGroupBox(kTextAttributesGroup, this);
   auto* attributeform = new QFormLayout(attributes);
-  m_fontsize = new QComboBox(attributes);
-  FillFontSizeCombo(m_fontsize, fields.fontsize);
-  m_fontcolor = new ColourSwatch(chooser, attributes);
-  m_fontcolor->SetColour(fields.fontcolor);
-  m_prefixwidth = new QComboBox(attributes);
-  FillWidthCombo(m_prefixwidth, kTextWindowMaxWidth, fields.prefixwidth);
-  m_suffixwidth = new QComboBox(attributes);
-  FillWidthCombo(m_suffixwidth, kTextWindowMaxWidth, fields.suffixwidth);
+  m_fontsize = m_table.Add<&F::fontsize>(new QComboBox(attributes));
+  FillFontSizeCombo(m_fontsize, -1);
+  m_fontcolor = m_table.Add<&F::fontcolor>(new ColourSwatch(chooser, attributes));
+  m_prefixwidth = m_table.Add<&F::prefixwidth>(new QComboBox(attributes));
+  FillWidthCombo(m_prefixwidth, kTextWindowMaxWidth);
+  m_suffixwidth = m_table.Add<&F::suffixwidth>(new QComboBox(attributes));
+  FillWidthCombo(m_suffixwidth, kTextWindowMaxWidth);
   attributeform->addRow(kFontSizeLabel, m_fontsize);
   attributeform->addRow(kFontColorLabel, m_fontcolor);
   attributeform->addRow(kPrefixWidthLabel, m_prefixwidth);
   attributeform->addRow(kSuffixWidthLabel, m_suffixwidth);
   Body()->addWidget(attributes);
   Body()->addStretch(1);
-}
-
-TextWindowFields CTextWindowDlg::Fields() const {
-  TextWindowFields fields;
-  fields.prefix = m_prefix->Text();
-  fields.suffix = m_suffix->Text();
-  fields.idlabel = m_idlabel->Text();
-  fields.message = m_message->Text();
-  fields.messagecolor = m_messagecolor->Colour();
-  fields.messagebgcolor = m_messagebgcolor->Colour();
-  fields.fontsize = m_fontsize->currentIndex();
-  fields.fontcolor = m_fontcolor->Colour();
-  fields.prefixwidth = m_prefixwidth->currentIndex();
-  fields.suffixwidth = m_suffixwidth->currentIndex();
-  return fields;
+  m_table.Load(fields);
 }
 
 void CTextWindowDlg::OnOK() {
-  TextWindowFields fields = Fields();
-  const OkCheck<TextWindowField> check = CheckTextWindowFields(fields, Messages());
-  m_idlabel->SetText(fields.idlabel);
-  if (check.Accepted())
-    EndOk();
-  else
-    FocusField(FieldEdit(*check.focus), check.guard);
-}
-
-Latin1LineEdit* CTextWindowDlg::FieldEdit(TextWindowField field) const {
-  switch (field) {
-    case TextWindowField::Prefix: return m_prefix;
-    case TextWindowField::Suffix: return m_suffix;
-    case TextWindowField::IdLabel: return m_idlabel;
-  }
-  return m_idlabel;
+  EndChecked(m_table, [this](TextWindowFields& fields) { return CheckTextWindowFields(fields, Messages()); });
 }
 
 }  // namespace korvix

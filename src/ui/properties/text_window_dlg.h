@@ -19,7 +19,7 @@ public:
   CTextWindowDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const TextWindowFields& fields);
 
   // The fields as the controls hold them.
-  TextWindowFields Fields() const;
+  TextWindowFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_prefix;
   Latin1LineEdit* m_suffix;
@@ -34,7 +34,8 @@ public:
 
 private:
   void OnOK() override;
-  Latin1LineEdit* FieldEdit(TextWindowField field) const;
+
+  FieldTable<TextWindowFields, TextWindowField> m_table;
 };
 
 }  // namespace korvix

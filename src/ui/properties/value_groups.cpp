@@ -35,42 +35,17 @@ constexpr const char* kOutputTargetLabel = "Send output value to this Screen Obj
 constexpr const char* kNoneEntry = "None";
 constexpr int kWideEditCharacters = 22;
 
-Latin1LineEdit* TextEdit(int limit, const std::string& text, QWidget* parent) {
-  auto* edit = WideEdit(limit, parent);
-  edit->SetText(text);
-  return edit;
-}
-
 }  // namespace
 
-ConversionFields ConversionControls::Fields() const {
-  ConversionFields fields;
-  fields.inputbase = inputbase->currentIndex();
-  fields.outputbase = outputbase->currentIndex();
-  fields.multiplier = multiplier->Text();
-  fields.offset = offset->Text();
-  fields.lookuptable = lookuptable->Text();
-  fields.formula = formula->Text();
-  return fields;
-}
-
-void ConversionControls::ShowTexts(const ConversionFields& fields) {
-  multiplier->SetText(fields.multiplier);
-  offset->SetText(fields.offset);
-  lookuptable->SetText(fields.lookuptable);
-  formula->SetText(fields.formula);
-}
-
-QGroupBox* AddConversionGroup(QWidget* parent, const ConversionFields& fields, ConversionControls& controls) {
+QGroupBox* AddConversionGroup(QWidget* parent, ConversionControls& controls) {
   auto* group = new QGroupBox(kConversionGroup, parent);
   auto* form = new QFormLayout(group);
-  controls.inputbase = NamesCombo(group, kBaseNames, fields.inputbase);
-  controls.outputbase = NamesCombo(group, kBaseNames, fields.outputbase);
+  controls.inputbase = NamesCombo(group, kBaseNames);
+  controls.outputbase = NamesCombo(group, kBaseNames);
   controls.multiplier = NumberEdit(kNumberFieldLimit, group);
   controls.offset = NumberEdit(kNumberFieldLimit, group);
   controls.lookuptable = WideEdit(kLabelFieldLimit, group);
   controls.formula = WideEdit(kFormulaFieldLimit, group);
-  controls.ShowTexts(fields);
   form->addRow(kInputLabel, controls.inputbase);
   form->addRow(kOutputLabel, controls.outputbase);
   form->addRow(kMultiplierLabel, controls.multiplier);
@@ -80,53 +55,33 @@ QGroupBox* AddConversionGroup(QWidget* parent, const ConversionFields& fields, C
   return group;
 }
 
-QGroupBox* AddGaugeScreenTextGroup(QWidget* parent, const ColourChooser& chooser, const GaugeTextFields& texts,
-                                   GaugeTextControls& controls) {
+QGroupBox* AddGaugeScreenTextGroup(QWidget* parent, const ColourChooser& chooser, GaugeTextControls& controls) {
   auto* group = new QGroupBox(kScreenTextGroup, parent);
   auto* form = new QFormLayout(group);
-  controls.title = TextEdit(kLabelFieldLimit, texts.title, group);
+  controls.title = WideEdit(kLabelFieldLimit, group);
   controls.fontsize = new QComboBox(group);
-  FillFontSizeCombo(controls.fontsize, texts.fontsize);
+  FillFontSizeCombo(controls.fontsize, -1);
   controls.gaugecolor = new ColourSwatch(chooser, group);
-  controls.gaugecolor->SetColour(texts.gaugecolor);
   form->addRow(kTitleLabel, controls.title);
   form->addRow(kSizeLabel, controls.fontsize);
   form->addRow(kColorLabel, controls.gaugecolor);
   return group;
 }
 
-QGroupBox* AddGaugeCommunicationsGroup(QWidget* parent, const GaugeTextFields& texts, GaugeTextControls& controls) {
+QGroupBox* AddGaugeCommunicationsGroup(QWidget* parent, GaugeTextControls& controls) {
   // Each label above its edit: the target's label is too long to stand
   // beside one.
   auto* group = new QGroupBox(kCommunicationsGroup, parent);
   auto* column = new QVBoxLayout(group);
-  controls.idlabel = TextEdit(kLabelFieldLimit, texts.idlabel, group);
-  controls.pollcommand = TextEdit(kCommandFieldLimit, texts.pollcommand, group);
-  controls.outputlabel = TextEdit(kLabelFieldLimit, texts.outputlabel, group);
+  controls.idlabel = WideEdit(kLabelFieldLimit, group);
+  controls.pollcommand = WideEdit(kCommandFieldLimit, group);
+  controls.outputlabel = WideEdit(kLabelFieldLimit, group);
   for (auto [label, edit] : {std::pair{kIdLabelLabel, controls.idlabel}, std::pair{kPollLabel, controls.pollcommand},
                              std::pair{kOutputTargetLabel, controls.outputlabel}}) {
     column->addWidget(new QLabel(label, group));
     column->addWidget(edit);
   }
   return group;
-}
-
-GaugeTextFields ReadGaugeTexts(const GaugeTextControls& controls) {
-  GaugeTextFields texts;
-  texts.title = controls.title->Text();
-  texts.fontsize = controls.fontsize->currentIndex();
-  texts.gaugecolor = controls.gaugecolor->Colour();
-  texts.idlabel = controls.idlabel->Text();
-  texts.pollcommand = controls.pollcommand->Text();
-  texts.outputlabel = controls.outputlabel->Text();
-  return texts;
-}
-
-void ShowGaugeTexts(const GaugeTextControls& controls, const GaugeTextFields& texts) {
-  controls.title->SetText(texts.title);
-  controls.idlabel->SetText(texts.idlabel);
-  controls.pollcommand->SetText(texts.pollcommand);
-  controls.outputlabel->SetText(texts.outputlabel);
 }
 
 Latin1LineEdit* WideEdit(int limit, QWidget* parent) {
@@ -141,18 +96,18 @@ Latin1LineEdit* NumberEdit(int limit, QWidget* parent) {
   return edit;
 }
 
-QComboBox* CountCombo(QWidget* parent, int first, int last, int index) {
+QComboBox* CountCombo(QWidget* parent, int first, int last) {
   auto* combo = new QComboBox(parent);
   combo->addItem(kNoneEntry);
   for (int count = first; count <= last; ++count) combo->addItem(QString::number(count));
-  combo->setCurrentIndex(index);
+  combo->setCurrentIndex(-1);
   return combo;
 }
 
-QComboBox* NamesCombo(QWidget* parent, const char* const* names, int count, int index) {
+QComboBox* NamesCombo(QWidget* parent, const char* const* names, int count) {
   auto* combo = new QComboBox(parent);
   for (int i = 0; i < count; ++i) combo->addItem(names[i]);
-  combo->setCurrentIndex(index);
+  combo->setCurrentIndex(-1);
   return combo;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 
 #include "properties/value_fields.h"
 #include "ui/properties/colour_swatch.h"
+#include "ui/properties/field_table.h"
 
 class QComboBox;
 class QFormLayout;
@@ -16,8 +16,8 @@ namespace korvix {
 
 class Latin1LineEdit;
 
-// The groups of controls that the value displays' dialogs share, and the
-// way their OK checks find a field again.
+// The groups of controls that the value displays' dialogs share, and their
+// fields' declarations.
 
 // "Data Conversion": the bases, Multiplier, Offset, Lookup Table and Math
 // Formula.
@@ -28,11 +28,18 @@ struct ConversionControls {
   Latin1LineEdit* offset = nullptr;
   Latin1LineEdit* lookuptable = nullptr;
   Latin1LineEdit* formula = nullptr;
-
-  ConversionFields Fields() const;
-  void ShowTexts(const ConversionFields& fields);
 };
-QGroupBox* AddConversionGroup(QWidget* parent, const ConversionFields& fields, ConversionControls& controls);
+QGroupBox* AddConversionGroup(QWidget* parent, ConversionControls& controls);
+// The conversion is the group at `Group` in the dialog's fields.
+template <auto Group, class Fields>
+void DeclareConversion(FieldTable<Fields, ValueField>& table, const ConversionControls& controls) {
+  table.template Add<Group, &ConversionFields::inputbase>(controls.inputbase);
+  table.template Add<Group, &ConversionFields::outputbase>(controls.outputbase);
+  table.template AddCleaned<Group, &ConversionFields::multiplier>(controls.multiplier, ValueField::Multiplier);
+  table.template AddCleaned<Group, &ConversionFields::offset>(controls.offset, ValueField::Offset);
+  table.template AddCleaned<Group, &ConversionFields::lookuptable>(controls.lookuptable, ValueField::LookupTable);
+  table.template AddCleaned<Group, &ConversionFields::formula>(controls.formula, ValueField::Formula);
+}
 
 // "Screen Text" and "Communications" of the gauges, the Dual Hand Gauge and
 // the Wind Vane.
@@ -44,11 +51,18 @@ struct GaugeTextControls {
   Latin1LineEdit* pollcommand = nullptr;
   Latin1LineEdit* outputlabel = nullptr;
 };
-QGroupBox* AddGaugeScreenTextGroup(QWidget* parent, const ColourChooser& chooser, const GaugeTextFields& texts,
-                                   GaugeTextControls& controls);
-QGroupBox* AddGaugeCommunicationsGroup(QWidget* parent, const GaugeTextFields& texts, GaugeTextControls& controls);
-GaugeTextFields ReadGaugeTexts(const GaugeTextControls& controls);
-void ShowGaugeTexts(const GaugeTextControls& controls, const GaugeTextFields& texts);
+QGroupBox* AddGaugeScreenTextGroup(QWidget* parent, const ColourChooser& chooser, GaugeTextControls& controls);
+QGroupBox* AddGaugeCommunicationsGroup(QWidget* parent, GaugeTextControls& controls);
+// The texts are the group at `Group` in the dialog's fields.
+template <auto Group, class Fields>
+void DeclareGaugeTexts(FieldTable<Fields, ValueField>& table, const GaugeTextControls& controls) {
+  table.template AddCleaned<Group, &GaugeTextFields::title>(controls.title, ValueField::Title);
+  table.template Add<Group, &GaugeTextFields::fontsize>(controls.fontsize);
+  table.template Add<Group, &GaugeTextFields::gaugecolor>(controls.gaugecolor);
+  table.template AddCleaned<Group, &GaugeTextFields::idlabel>(controls.idlabel, ValueField::IdLabel);
+  table.template AddCleaned<Group, &GaugeTextFields::pollcommand>(controls.pollcommand, ValueField::PollCommand);
+  table.template AddCleaned<Group, &GaugeTextFields::outputlabel>(controls.outputlabel, ValueField::OutputLabel);
+}
 
 // An edit wide enough to show a label, a command or a formula.
 Latin1LineEdit* WideEdit(int limit, QWidget* parent);
@@ -56,19 +70,16 @@ Latin1LineEdit* WideEdit(int limit, QWidget* parent);
 // A narrow edit for a number of up to `limit` characters.
 Latin1LineEdit* NumberEdit(int limit, QWidget* parent);
 
-// "None" and then the numbers `first` to `last`; index -1 shows none.
-QComboBox* CountCombo(QWidget* parent, int first, int last, int index);
-// The entries `names`; index -1 shows none.
-QComboBox* NamesCombo(QWidget* parent, const char* const* names, int count, int index);
+// "None" and then the numbers `first` to `last`, none shown.
+QComboBox* CountCombo(QWidget* parent, int first, int last);
+// The entries `names`, none shown.
+QComboBox* NamesCombo(QWidget* parent, const char* const* names, int count);
 template <std::size_t N>
-QComboBox* NamesCombo(QWidget* parent, const std::array<const char*, N>& names, int index) {
-  return NamesCombo(parent, names.data(), static_cast<int>(N), index);
+QComboBox* NamesCombo(QWidget* parent, const std::array<const char*, N>& names) {
+  return NamesCombo(parent, names.data(), static_cast<int>(N));
 }
 
 // Sub Marks offered only where the tick marks leave room for them.
 void FollowTickMarks(QComboBox* tickmarks, QComboBox* submarks);
-
-// The edit of each field a check can refuse.
-using ValueFieldEdits = std::map<ValueField, Latin1LineEdit*>;
 
 }  // namespace korvix

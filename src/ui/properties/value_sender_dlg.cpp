@@ -14,20 +14,16 @@
 
 namespace korvix {
 
-template <class Fields>
 ValueSenderDlg::ValueSenderDlg(QWidget* parent, MessageSink& messages, const char* caption, const char* helptopic,
-                               const ColourChooser& chooser, std::initializer_list<const char*> initmodes,
-                               const Fields& fields)
+                               const ColourChooser& chooser, std::initializer_list<const char*> initmodes)
     : PropertyDialog(parent, messages, caption, helptopic) {
-  const ScreenTextControls screentext =
-      NewScreenTextGroup(this, chooser, fields.title, fields.fontsize, fields.textcolor);
+  const ScreenTextControls screentext = NewScreenTextGroup(this, chooser);
   m_screentext = screentext.group;
   m_title = screentext.title;
   m_fontsize = screentext.fontsize;
   m_textcolor = screentext.textcolor;
 
-  const InitializationControls init =
-      NewInitializationGroup(this, initmodes, fields.initmode, fields.startvalue, fields.getcommand, fields.valuetype);
+  const InitializationControls init = NewInitializationGroup(this, initmodes);
   m_initialization = init.group;
   m_initmode = init.initmode;
   m_startvalue = init.startvalue;
@@ -35,9 +31,8 @@ ValueSenderDlg::ValueSenderDlg(QWidget* parent, MessageSink& messages, const cha
   m_valuetype = init.valuetype;
 }
 
-template <class Fields>
-void ValueSenderDlg::AddMonitoringGroup(const char* caption, const Fields& fields, const std::string& namelist) {
-  const MonitoringControls monitoring = NewMonitoringGroup(this, caption, fields.responseto, fields.sendvalueto);
+void ValueSenderDlg::AddMonitoringGroup(const char* caption, const std::string& namelist) {
+  const MonitoringControls monitoring = NewMonitoringGroup(this, caption);
   m_monitoring = monitoring.group;
   m_responseto = monitoring.responseto;
   m_sendvalueto = monitoring.sendvalueto;
@@ -65,28 +60,6 @@ void ValueSenderDlg::LayOut(QGroupBox* communications, std::initializer_list<QWi
   EnableControls();
 }
 
-template <class Fields>
-void ValueSenderDlg::ReadShared(Fields& fields) const {
-  fields.title = m_title->Text();
-  fields.fontsize = m_fontsize->currentIndex();
-  fields.textcolor = m_textcolor->Colour();
-  fields.initmode = m_initmode->checkedId();
-  fields.startvalue = m_startvalue->Text();
-  fields.getcommand = m_getcommand->Text();
-  fields.valuetype = m_valuetype->currentIndex();
-  fields.responseexpected = CheckState(m_responseexpected);
-  fields.responseto = m_responseto->Text();
-  fields.sendvalueto = m_sendvalueto->Text();
-}
-
-template <class Fields>
-void ValueSenderDlg::ShowCleaned(const Fields& fields) {
-  m_responseto->SetText(fields.responseto);
-  m_sendvalueto->SetText(fields.sendvalueto);
-  m_startvalue->SetText(fields.startvalue);
-  m_getcommand->SetText(fields.getcommand);
-}
-
 // The Slider Control offers no "No value used" radio, so its value type
 // stays enabled whichever start is chosen.
 void ValueSenderDlg::EnableControls() {
@@ -96,16 +69,5 @@ void ValueSenderDlg::EnableControls() {
   m_getcommand->setEnabled(initmode == kGetValueFromModule);
   m_valuetype->setEnabled(initmode != kNoValueUsed);
 }
-
-template ValueSenderDlg::ValueSenderDlg(QWidget*, MessageSink&, const char*, const char*, const ColourChooser&,
-                                        std::initializer_list<const char*>, const RockerSwitchFields&);
-template ValueSenderDlg::ValueSenderDlg(QWidget*, MessageSink&, const char*, const char*, const ColourChooser&,
-                                        std::initializer_list<const char*>, const SliderControlFields&);
-template void ValueSenderDlg::AddMonitoringGroup(const char*, const RockerSwitchFields&, const std::string&);
-template void ValueSenderDlg::AddMonitoringGroup(const char*, const SliderControlFields&, const std::string&);
-template void ValueSenderDlg::ReadShared(RockerSwitchFields&) const;
-template void ValueSenderDlg::ReadShared(SliderControlFields&) const;
-template void ValueSenderDlg::ShowCleaned(const RockerSwitchFields&);
-template void ValueSenderDlg::ShowCleaned(const SliderControlFields&);
 
 }  // namespace korvix

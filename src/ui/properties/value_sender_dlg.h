@@ -37,24 +37,31 @@ public:
 
 protected:
   // "Screen Text" and "Initialization", with one start radio per `initmodes`.
-  template <class Fields>
   ValueSenderDlg(QWidget* parent, MessageSink& messages, const char* caption, const char* helptopic,
-                 const ColourChooser& chooser, std::initializer_list<const char*> initmodes, const Fields& fields);
+                 const ColourChooser& chooser, std::initializer_list<const char*> initmodes);
 
   // The two ID Labels, each with its selector, once the communications
   // group is built.
-  template <class Fields>
-  void AddMonitoringGroup(const char* caption, const Fields& fields, const std::string& namelist);
+  void AddMonitoringGroup(const char* caption, const std::string& namelist);
   // `communications`, which holds `m_responseexpected`, below the opening
   // groups; the ID Labels and then `right` beside them. The enables follow
   // the start and the response setting from here on.
   void LayOut(QGroupBox* communications, std::initializer_list<QWidget*> right);
 
-  template <class Fields>
-  void ReadShared(Fields& fields) const;
-  // The texts as the OK check cleaned them.
-  template <class Fields>
-  void ShowCleaned(const Fields& fields);
+  // The fields that both dialogs show, once the ID Labels are built.
+  template <class Fields, class Field>
+  void DeclareShared(FieldTable<Fields, Field>& table) const {
+    table.template Add<&Fields::title>(m_title, Field::Title);
+    table.template Add<&Fields::fontsize>(m_fontsize);
+    table.template Add<&Fields::textcolor>(m_textcolor);
+    table.template Add<&Fields::initmode>(m_initmode);
+    table.template AddCleaned<&Fields::startvalue>(m_startvalue, Field::StartValue);
+    table.template AddCleaned<&Fields::getcommand>(m_getcommand, Field::GetCommand);
+    table.template Add<&Fields::valuetype>(m_valuetype);
+    table.template Add<&Fields::responseexpected>(m_responseexpected);
+    table.template AddCleaned<&Fields::responseto>(m_responseto, Field::ResponseTo);
+    table.template AddCleaned<&Fields::sendvalueto>(m_sendvalueto, Field::SendValueTo);
+  }
 
 private:
   // Only the fields that the chosen start and the response setting use can

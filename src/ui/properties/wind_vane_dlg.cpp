@@ -21,52 +21,37 @@ constexpr const char* kTickMarksLabel = "Tick Marks";
 constexpr const char* kSubMarksLabel = "Sub Marks";
 constexpr const char* kShowLabelsText = "Show Direction Labels";
 
+using F = WindVaneFields;
+
 }  // namespace
 
 CWindVaneDlg::CWindVaneDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
                            const WindVaneFields& fields, std::string namelist)
-    : GaugeTextsDlg(parent, messages, kCaption, kWindVaneHelpTopic, chooser, fields.texts, std::move(namelist)) {
+    : GaugeTextsDlg(parent, messages, kCaption, kWindVaneHelpTopic, chooser, std::move(namelist)) {
+  DeclareGaugeTexts<&F::texts>(m_table, m_texts);
   auto* configuration = new QGroupBox(kConfigurationGroup, this);
   auto* form = new QFormLayout(configuration);
-  m_fulldata = NumberEdit(kNumberFieldLimit, configuration);
-  m_fulldata->SetText(fields.fulldata);
-  m_zerodata = NumberEdit(kNumberFieldLimit, configuration);
-  m_zerodata->SetText(fields.zerodata);
-  m_tickmarks = NamesCombo(configuration, kWindVaneTickMarkNames, fields.tickmarks);
-  m_submarks = CountCombo(configuration, 1, kMostWindVaneSubMarks, fields.submarks);
-  m_showlabels = new QCheckBox(kShowLabelsText, configuration);
-  m_showlabels->setChecked(fields.showlabels != 0);
+  m_fulldata = m_table.AddCleaned<&F::fulldata>(NumberEdit(kNumberFieldLimit, configuration), ValueField::FullData);
+  m_zerodata = m_table.AddCleaned<&F::zerodata>(NumberEdit(kNumberFieldLimit, configuration), ValueField::ZeroData);
+  m_tickmarks = m_table.Add<&F::tickmarks>(NamesCombo(configuration, kWindVaneTickMarkNames));
+  m_submarks = m_table.Add<&F::submarks>(CountCombo(configuration, 1, kMostWindVaneSubMarks));
+  m_showlabels = m_table.Add<&F::showlabels>(new QCheckBox(kShowLabelsText, configuration));
   form->addRow(kFullDataLabel, m_fulldata);
   form->addRow(kZeroDataLabel, m_zerodata);
   form->addRow(kTickMarksLabel, m_tickmarks);
   form->addRow(kSubMarksLabel, m_submarks);
   form->addRow(m_showlabels);
-  LayOut(nullptr, configuration, {{ValueField::FullData, m_fulldata}, {ValueField::ZeroData, m_zerodata}});
+  m_table.Load(fields);
+  LayOut(nullptr, configuration);
   connect(m_tickmarks, &QComboBox::currentIndexChanged, this, [this] { FollowTickMarks(m_tickmarks, m_submarks); });
   FollowTickMarks(m_tickmarks, m_submarks);
-}
-
-WindVaneFields CWindVaneDlg::Fields() const {
-  WindVaneFields fields;
-  fields.texts = ReadGaugeTexts(m_texts);
-  fields.fulldata = m_fulldata->Text();
-  fields.zerodata = m_zerodata->Text();
-  fields.tickmarks = m_tickmarks->currentIndex();
-  fields.submarks = m_submarks->currentIndex();
-  fields.showlabels = m_showlabels->isChecked() ? 1 : 0;
-  return fields;
 }
 
 // The focus leaves the fields first, so that a refused selector field gets
 // it back through the guard instead of opening its selector.
 void CWindVaneDlg::OnOK() {
   OkButton()->setFocus(Qt::OtherFocusReason);
-  WindVaneFields fields = Fields();
-  const OkCheck<ValueField> check = CheckWindVaneFields(fields, Messages());
-  ShowGaugeTexts(m_texts, fields.texts);
-  m_fulldata->SetText(fields.fulldata);
-  m_zerodata->SetText(fields.zerodata);
-  EndOrRefocus(check);
+  EndChecked(m_table, [this](WindVaneFields& fields) { return CheckWindVaneFields(fields, Messages()); });
 }
 
 }  // namespace korvix

@@ -22,7 +22,7 @@ public:
                std::string namelist);
 
   // The fields as the controls hold them.
-  WindVaneFields Fields() const;
+  WindVaneFields Fields() const { return m_table.Read(); }
 
   Latin1LineEdit* m_fulldata;
   Latin1LineEdit* m_zerodata;
@@ -32,6 +32,8 @@ public:
 
 private:
   void OnOK() override;
+
+  FieldTable<WindVaneFields, ValueField> m_table;
 };
 
 }  // namespace korvix

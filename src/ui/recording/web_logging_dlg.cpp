@@ -40,6 +40,9 @@ constexpr const char* kNote =
     "listed above on a regular basis.";
 constexpr const char* kFontSizes[] = {"8", "9", "10", "12", "14", "16", "18", "20", "24", "28"};
 
+using F = WebLoggingFields;
+using Id = WebLoggingField;
+
 Latin1LineEdit* TextEdit(int limit, QWidget* parent) {
   auto* edit = new Latin1LineEdit(limit, parent);
   edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 24);
@@ -60,12 +63,12 @@ CWebLoggingDlg::CWebLoggingDlg(QWidget* parent, MessageSink& messages, const Col
   auto* server = new QGroupBox(kServerGroup, this);
   auto* serverlayout = new QVBoxLayout(server);
   auto* serverform = new QFormLayout;
-  m_ftpaddress = TextEdit(kMaxWebLogTextLength, server);
-  m_ftpfolder = TextEdit(kMaxWebLogTextLength, server);
-  m_ftpuser = TextEdit(kMaxWebLogTextLength, server);
-  m_ftppassword = TextEdit(kMaxWebLogTextLength, server);
+  m_ftpaddress = m_table.Add<&F::ftpaddress>(TextEdit(kMaxWebLogTextLength, server), Id::FtpAddress);
+  m_ftpfolder = m_table.Add<&F::ftpfolder>(TextEdit(kMaxWebLogTextLength, server), Id::FtpFolder);
+  m_ftpuser = m_table.Add<&F::ftpuser>(TextEdit(kMaxWebLogTextLength, server), Id::FtpUser);
+  m_ftppassword = m_table.Add<&F::ftppassword>(TextEdit(kMaxWebLogTextLength, server), Id::FtpPassword);
   m_ftppassword->setEchoMode(QLineEdit::Password);
-  m_ftpport = NumberEdit(server);
+  m_ftpport = m_table.Add<&F::ftpport>(NumberEdit(server), Id::FtpPort);
   serverform->addRow(kFtpAddressLabel, m_ftpaddress);
   serverform->addRow(kHostFolderLabel, m_ftpfolder);
   serverform->addRow(kUserNameLabel, m_ftpuser);
@@ -80,14 +83,14 @@ CWebLoggingDlg::CWebLoggingDlg(QWidget* parent, MessageSink& messages, const Col
 
   auto* page = new QGroupBox(kPageGroup, this);
   auto* pageform = new QFormLayout(page);
-  m_webloghtml = TextEdit(kMaxWebLogTextLength, page);
-  m_weblognth = NumberEdit(page);
-  m_weblogrows = NumberEdit(page);
-  m_weblogtitlerows = NumberEdit(page);
-  m_textcolor = new ColourSwatch(chooser, page);
-  m_bgcolor = new ColourSwatch(chooser, page);
-  m_title = TextEdit(0, page);
-  m_fontsize = new QComboBox(page);
+  m_webloghtml = m_table.Add<&F::webloghtml>(TextEdit(kMaxWebLogTextLength, page), Id::WebLogHtml);
+  m_weblognth = m_table.Add<&F::weblognth>(NumberEdit(page), Id::Nth);
+  m_weblogrows = m_table.Add<&F::weblogrows>(NumberEdit(page), Id::Rows);
+  m_weblogtitlerows = m_table.Add<&F::weblogtitlerows>(NumberEdit(page), Id::TitleRows);
+  m_textcolor = m_table.Add<&F::weblogtextcolor>(new ColourSwatch(chooser, page));
+  m_bgcolor = m_table.Add<&F::weblogbgcolor>(new ColourSwatch(chooser, page));
+  m_title = m_table.Add<&F::weblogtitle>(TextEdit(0, page));
+  m_fontsize = m_table.Add<&F::weblogfontsize>(new QComboBox(page));
   for (const char* size : kFontSizes) m_fontsize->addItem(size);
   pageform->addRow(kHtmlFileLabel, m_webloghtml);
   pageform->addRow(kNthLabel, m_weblognth);
@@ -113,68 +116,18 @@ CWebLoggingDlg::CWebLoggingDlg(QWidget* parent, MessageSink& messages, const Col
   DeleteButton()->hide();
   connect(m_testbutton, &QPushButton::clicked, this, &CWebLoggingDlg::OnTest);
 
-  ShowFields(fields);
-}
-
-void CWebLoggingDlg::ShowFields(const WebLoggingFields& fields) {
-  m_ftpaddress->SetText(fields.ftpaddress);
-  m_ftpfolder->SetText(fields.ftpfolder);
-  m_ftpuser->SetText(fields.ftpuser);
-  m_ftppassword->SetText(fields.ftppassword);
-  m_ftpport->SetText(fields.ftpport);
-  m_webloghtml->SetText(fields.webloghtml);
-  m_weblognth->SetText(fields.weblognth);
-  m_weblogrows->SetText(fields.weblogrows);
-  m_weblogtitlerows->SetText(fields.weblogtitlerows);
-  m_textcolor->SetColour(fields.weblogtextcolor);
-  m_bgcolor->SetColour(fields.weblogbgcolor);
-  m_title->SetText(fields.weblogtitle);
-  m_fontsize->setCurrentIndex(
-      fields.weblogfontsize >= 0 && fields.weblogfontsize < m_fontsize->count() ? fields.weblogfontsize : -1);
-}
-
-WebLoggingFields CWebLoggingDlg::Fields() const {
-  WebLoggingFields fields;
-  fields.ftpaddress = m_ftpaddress->Text();
-  fields.ftpfolder = m_ftpfolder->Text();
-  fields.ftpuser = m_ftpuser->Text();
-  fields.ftppassword = m_ftppassword->Text();
-  fields.ftpport = m_ftpport->Text();
-  fields.webloghtml = m_webloghtml->Text();
-  fields.weblognth = m_weblognth->Text();
-  fields.weblogrows = m_weblogrows->Text();
-  fields.weblogtitlerows = m_weblogtitlerows->Text();
-  fields.weblogtextcolor = m_textcolor->Colour();
-  fields.weblogbgcolor = m_bgcolor->Colour();
-  fields.weblogtitle = m_title->Text();
-  fields.weblogfontsize = m_fontsize->currentIndex();
-  return fields;
-}
-
-QWidget* CWebLoggingDlg::FieldControl(WebLoggingField field) const {
-  switch (field) {
-    case WebLoggingField::FtpAddress: return m_ftpaddress;
-    case WebLoggingField::FtpFolder: return m_ftpfolder;
-    case WebLoggingField::FtpUser: return m_ftpuser;
-    case WebLoggingField::FtpPassword: return m_ftppassword;
-    case WebLoggingField::FtpPort: return m_ftpport;
-    case WebLoggingField::WebLogHtml: return m_webloghtml;
-    case WebLoggingField::Nth: return m_weblognth;
-    case WebLoggingField::Rows: return m_weblogrows;
-    case WebLoggingField::TitleRows: return m_weblogtitlerows;
-  }
-  return nullptr;
+  m_table.Load(fields);
 }
 
 bool CWebLoggingDlg::TakeFields() {
-  WebLoggingFields fields = Fields();
+  WebLoggingFields fields = m_table.Read();
   const OkCheck<WebLoggingField> check = CheckWebLoggingFields(fields, Messages());
   if (!check.Accepted()) {
-    FocusField(FieldControl(*check.focus));
+    FocusField(m_table.FocusOf(*check.focus));
     return false;
   }
   TidyWebLoggingFields(fields);
-  ShowFields(fields);
+  m_table.Load(fields);
   return true;
 }
 

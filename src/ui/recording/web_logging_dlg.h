@@ -28,7 +28,7 @@ public:
   CWebLoggingDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const WebLoggingFields& fields,
                  FtpSettingsTrial trial);
 
-  WebLoggingFields Fields() const;
+  WebLoggingFields Fields() const { return m_table.Read(); }
   QPushButton* TestButton() const { return m_testbutton; }
 
 protected:
@@ -37,11 +37,10 @@ protected:
 private:
   // Checks and tidies the fields as OK does; false when one was refused.
   bool TakeFields();
-  void ShowFields(const WebLoggingFields& fields);
   void OnTest();
-  QWidget* FieldControl(WebLoggingField field) const;
 
   FtpSettingsTrial m_trial;
+  FieldTable<WebLoggingFields, WebLoggingField> m_table;
   Latin1LineEdit* m_ftpaddress;
   Latin1LineEdit* m_ftpfolder;
   Latin1LineEdit* m_ftpuser;
