@@ -43,7 +43,7 @@ void Run(benchmark::State& state, ScreenObjectKind kind, List CKorvixDoc::*membe
   int step = 0;
   for (auto _ : state) {
     record.valuetext = std::to_string(20 + 40 * (step++ % 2));
-    if (whole) *page.states.DrawnValue(kind, index) = record.valuetext;
+    if (whole) *page.states.EditDrawnValue(kind, index) = record.valuetext;
     QtDeviceContext dc(page.image);
     DrawingContext context{dc, page.doc, page.view, page.geometry, page.states};
     draw(context, index);

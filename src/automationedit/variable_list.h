@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "automationedit/label_list.h"
-#include "render/object_run_states.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 

@@ -4,7 +4,7 @@
 
 #include "document/korvix_doc.h"
 #include "platform/message_sink.h"
-#include "render/object_run_states.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 

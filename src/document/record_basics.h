@@ -17,6 +17,12 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
 // Colour values are 0x00BBGGRR.
 constexpr int Rgb(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
 

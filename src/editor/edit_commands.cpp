@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "document/object_position.h"
 #include "editor/id_labels.h"
 #include "editor/object_removal.h"
 #include "editor/page_editor.h"
@@ -111,7 +112,7 @@ void CPageEditor::PasteKind(int slot) {
   }
   const int index = list.Add(std::move(record));
   ++page.objectcount;
-  m_page.m_runstates.At(K, index).selected = 1;
+  m_page.m_runstates.Edit(K, index).selected = 1;
   ++m_page.m_numselected;
   if constexpr (K == ScreenObjectKind::ChartRecorder) m_chartmemories.TransferChartMemory(list.kLimit + slot, index);
   m_window.InvalidateRect(ObjectGeometry(m_doc, m_view, m_page.m_runstates).ObjectRect(K, index), false);
@@ -167,8 +168,9 @@ void CPageEditor::MoveSelection(int dx, int dy) {
   ForEachObject(m_doc, [&](auto tag, int index, auto& record) {
     if (!m_page.m_runstates.At(tag.value, index).selected) return;
     m_window.InvalidateRect(rects.ObjectRect(tag.value, index), true);
-    record.x = std::max(record.x + dx, 0);
-    record.y = std::max(record.y + dy, 0);
+    record.x += dx;
+    record.y += dy;
+    HoldOnPage(record);
     m_window.InvalidateRect(rects.ObjectRect(tag.value, index), false);
   });
   m_doc.SetModifiedFlag();

@@ -40,7 +40,7 @@ bool CPageEditor::IsSelected(ScreenObject object) const {
 }
 
 void CPageEditor::ToggleSelected(ScreenObject object) {
-  int& selected = m_page.m_runstates.At(object.kind, object.index).selected;
+  int& selected = m_page.m_runstates.Edit(object.kind, object.index).selected;
   selected = selected ? 0 : 1;
   m_page.m_numselected += selected ? 1 : -1;
   m_window.InvalidateRect(ObjectRect(object), true);

@@ -1,6 +1,7 @@
 #include "editor/resize_rules.h"
 
 #include "document/kind_traits.h"
+#include "document/object_position.h"
 #include "render/font_cell.h"
 #include "render/object_tracker.h"
 
@@ -114,6 +115,7 @@ void StoreTrackedRect(CKorvixDoc& doc, const ViewState& view, ScreenObject objec
     auto& r = ListOf<K>(doc)[object.index];
     r.x = (rect.left + view.m_scrollx) / view.m_fontfactor;
     r.y = (rect.top + view.m_scrolly) / view.m_fontfactor;
+    HoldOnPage(r);
     if (!moveonly) StoreSize<K>(view, r, Width(rect), Height(rect));
   });
 }

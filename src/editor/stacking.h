@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/korvix_doc.h"
-#include "render/object_run_states.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 

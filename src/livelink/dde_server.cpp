@@ -34,11 +34,12 @@ bool ReadFlag(const std::string& field, int& flag) {
 }
 
 // The linked kinds in kind order, then the Variables, the order the sweep
-// pushes them in; fn(record, link) gets each record with its link state.
+// pushes them in; fn(record, links, i) gets each record with the link states
+// of its list, which only a change should make a state in.
 template <class Fn>
-void ForEachLinkable(CKorvixDoc& doc, ObjectRunStates& states, Fn fn) {
-  const auto each = [&fn](auto& list, auto& links) {
-    for (int i = 0; i < list.Count(); ++i) fn(list[i], links[i]);
+void ForEachLinkable(const CKorvixDoc& doc, ObjectRunStates& states, Fn fn) {
+  const auto each = [&fn](const auto& list, auto& links) {
+    for (int i = 0; i < list.Count(); ++i) fn(list[i], links, i);
   };
   ForEachKind([&](auto tag) {
     constexpr ScreenObjectKind kind = decltype(tag)::value;
@@ -137,8 +138,11 @@ void DdeServer::PostAck(const std::string& item, bool positive) {
 }
 
 void DdeServer::SetDdeLinkByLabel(std::string_view label, int value) {
-  ForEachLinkable(m_doc, m_states, [&](const auto& record, auto& link) {
+  ForEachLinkable(m_doc, m_states, [&](const auto& record, auto& links, int i) {
     if (!label.empty() && !LabelsEqual(record.idlabel, label)) return;
+    // A record never linked has nothing to undo.
+    if (value == 0 && links.At(i).ddelink == 0) return;
+    auto& link = links[i];
     link.ddelink = value;
     // What went out belongs to this link; a new one starts afresh.
     if (value == 0) link.ddelast.clear();
@@ -147,9 +151,10 @@ void DdeServer::SetDdeLinkByLabel(std::string_view label, int value) {
 
 void DdeServer::SendDdeAdvise() {
   if (m_ddeclient == 0) return;
-  ForEachLinkable(m_doc, m_states, [&](const auto& record, auto& link) {
+  ForEachLinkable(m_doc, m_states, [&](const auto& record, auto& links, int i) {
+    const auto& link = links.At(i);
     if (link.ddelink == 0 || record.valuetext == link.ddelast) return;
-    link.ddelast = record.valuetext;
+    links[i].ddelast = record.valuetext;
     PostDdeData(record.idlabel, record.valuetext);
   });
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/korvix_doc.h"
-#include "render/object_run_states.h"
 #include "runloop/publishing.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 

@@ -43,8 +43,8 @@ ChartMemoryBooks& ChartMemories::Books(int index) {
 
 bool ChartMemories::SampleChartRecorder(int index, uint32_t tick) {
   const ChartRecorderRecord& r = m_doc.m_chartrecorders[index];
+  if (!IsRunning(index) || r.fields.Count() == 0) return false;
   ChartRecorderRunState& state = StateOf(index);
-  if (!state.running || r.fields.Count() == 0) return false;
   // A rate below 1 ms samples every round rather than dividing by zero.
   const uint32_t rate = r.scanrate > 0 ? static_cast<uint32_t>(r.scanrate) : 1;
   const uint32_t last = static_cast<uint32_t>(state.lastscan);
@@ -73,7 +73,7 @@ void ChartMemories::HaltChartRecorders() {
 
 void ChartMemories::HaltChartRecorder(int index) { StateOf(index).running = 0; }
 
-bool ChartMemories::IsRunning(int index) { return StateOf(index).running != 0; }
+bool ChartMemories::IsRunning(int index) const { return m_states.ChartRecorders().At(index).running != 0; }
 
 void ChartMemories::EmptyAll() {
   for (ChartMemory& memory : m_memories) memory.Empty();
@@ -113,7 +113,7 @@ void ChartMemories::ChartWrite(int index) {
   record += "\r\n";
   // A field whose label does not exist ends the run as it is read, and the
   // fields after it read what the halt left: that is no sample of the run.
-  if (StateOf(index).running == 0) return;
+  if (!IsRunning(index)) return;
 
   // Books that point past the samples (a memory emptied under a recorder)
   // start again rather than leave a gap.

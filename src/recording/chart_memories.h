@@ -10,8 +10,8 @@
 #include "platform/message_sink.h"
 #include "recording/chart_memory.h"
 #include "recording/run_clock.h"
-#include "render/chart_memory_books.h"
-#include "render/object_run_states.h"
+#include "runstate/chart_memory_books.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 
@@ -43,7 +43,7 @@ public:
   void HaltChartRecorders();
   // "Halt Chart Recorder": live recorder `index` stops, its samples stay.
   void HaltChartRecorder(int index);
-  bool IsRunning(int index);
+  bool IsRunning(int index) const;
   // A new or opened project: every memory and its books empty, every shown
   // window reset.
   void EmptyAll();

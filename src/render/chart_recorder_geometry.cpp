@@ -1,7 +1,5 @@
 #include "render/chart_recorder_geometry.h"
 
-#include <algorithm>
-
 #include "render/font_cell.h"
 
 namespace korvix {
@@ -83,8 +81,8 @@ ObjectRectParts MeasureObject(const ViewState& view, const ChartRecorderRecord& 
   const int H = cell.cy * Z;
   const int width = SnapExtent(Trunc(W * r.widthfactor), view.m_gridsize);
   const int height = SnapExtent(Trunc(H * r.heightfactor), view.m_gridsize);
-  const int left = std::max(r.x, 0) * Z - view.m_scrollx;
-  const int top = std::max(r.y, 0) * Z - view.m_scrolly;
+  const int left = r.x * Z - view.m_scrollx;
+  const int top = r.y * Z - view.m_scrolly;
   return {{left, top, left + width, top + height}, W, H};
 }
 

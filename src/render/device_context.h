@@ -8,9 +8,9 @@
 
 #include "render/bitmap.h"
 #include "render/colour.h"
-#include "render/offscreen_picture.h"
 #include "render/rect.h"
 #include "render/region.h"
+#include "runstate/offscreen_picture.h"
 
 namespace korvix {
 

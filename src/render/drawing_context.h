@@ -3,8 +3,8 @@
 #include "document/korvix_doc.h"
 #include "render/device_context.h"
 #include "render/object_geometry.h"
-#include "render/object_run_states.h"
 #include "render/view_state.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 
@@ -13,7 +13,7 @@ namespace korvix {
 // the view keeps of each object between drawings.
 struct DrawingContext {
   DeviceContext& dc;
-  CKorvixDoc& doc;
+  const CKorvixDoc& doc;
   const ViewState& view;
   ObjectGeometry& geometry;
   ObjectRunStates& states;

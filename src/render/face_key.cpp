@@ -62,7 +62,7 @@ int HeldCode(const std::optional<Held>& held) {
 // Appends the record and, for the controls the operator holds, their state;
 // false for the kinds that are drawn directly.
 bool AppendObject(KeyWriter& writer, const CKorvixDoc& doc, const ControlRunStates* states,
-                  ObjectRunStates& objectstates, ScreenObject object) {
+                  const ObjectRunStates& objectstates, ScreenObject object) {
   const int i = object.index;
   const std::string* drawn = objectstates.DrawnValue(object.kind, i);
   const auto record = [&](const auto& list) {
@@ -115,7 +115,7 @@ bool AppendObject(KeyWriter& writer, const CKorvixDoc& doc, const ControlRunStat
 }  // namespace
 
 std::optional<std::string> FaceKey(const CKorvixDoc& doc, const ViewState& view, const ControlRunStates* states,
-                                   ObjectRunStates& objectstates, ScreenObject object, const Rect& rect) {
+                                   const ObjectRunStates& objectstates, ScreenObject object, const Rect& rect) {
   std::string key;
   KeyWriter writer(doc, key);
   writer.Raw(object.kind);

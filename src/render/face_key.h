@@ -5,10 +5,10 @@
 
 #include "document/korvix_doc.h"
 #include "render/controls/control_run_states.h"
-#include "render/object_run_states.h"
 #include "render/rect.h"
 #include "render/screen_objects.h"
 #include "render/view_state.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 
@@ -20,6 +20,6 @@ namespace korvix {
 // value moved since it was drawn: that repaint covers only what the value
 // moves.
 std::optional<std::string> FaceKey(const CKorvixDoc& doc, const ViewState& view, const ControlRunStates* states,
-                                   ObjectRunStates& objectstates, ScreenObject object, const Rect& rect);
+                                   const ObjectRunStates& objectstates, ScreenObject object, const Rect& rect);
 
 }  // namespace korvix

@@ -122,18 +122,16 @@ Rect Placed(const ViewState& view, int x, int y, Extent e) {
 }
 
 template <class Record>
-Rect WholeRect(const ViewState& view, Record& r, ObjectRunState& state, Extent e) {
-  r.x = std::max(r.x, 0);
-  r.y = std::max(r.y, 0);
+Rect WholeRect(const ViewState& view, const Record& r, ObjectRunState& state, Extent e) {
   const Rect rect = Placed(view, r.x, r.y, e);
   if (view.m_dragstate == 0) state.screenrect = rect;
   return rect;
 }
 
-// The same rectangle for a part's use, leaving the record untouched.
+// The same rectangle for a part's use, leaving the cache untouched.
 template <class Record>
 Rect ObjectOf(const ViewState& view, const Record& r, Extent e) {
-  return Placed(view, std::max(r.x, 0), std::max(r.y, 0), e);
+  return Placed(view, r.x, r.y, e);
 }
 
 // The third width part of a three-part object, over its full height.
@@ -180,8 +178,8 @@ Rect ObjectGeometry::ObjectRect(ScreenObjectKind kind, int index) {
   Rect rect;
   VisitKind(kind, [&](auto tag) {
     constexpr ScreenObjectKind K = decltype(tag)::value;
-    auto& r = ListOf<K>(m_doc)[index];
-    rect = WholeRect(m_view, r, m_states.At(K, index), ExtentOf<K>(m_view, r));
+    const auto& r = ListOf<K>(m_doc)[index];
+    rect = WholeRect(m_view, r, m_states.Edit(K, index), ExtentOf<K>(m_view, r));
   });
   return rect;
 }

@@ -2,9 +2,9 @@
 
 #include "document/korvix_doc.h"
 #include "document/screen_object_kind.h"
-#include "render/object_run_states.h"
 #include "render/rect.h"
 #include "render/view_state.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 
@@ -13,13 +13,14 @@ namespace korvix {
 // position. Drawing, hit testing, selection, dragging and placing all take
 // their rectangles from here.
 //
-// A whole-object rectangle clamps the record's x and y to 0 or more and, unless
-// a drag is in progress, keeps the result as the object's screenrect in the
-// view's run-time states. The part rectangles recompute the object's
-// rectangle and leave the record alone.
+// A rectangle places the record's x and y as they are stored: whatever writes
+// a position keeps it on the page. A whole-object rectangle, unless a drag
+// is in progress, keeps the result as the object's screenrect in the view's
+// run-time states; the part rectangles recompute the object's rectangle and
+// keep nothing.
 class ObjectGeometry {
 public:
-  ObjectGeometry(CKorvixDoc& doc, const ViewState& view, ObjectRunStates& states)
+  ObjectGeometry(const CKorvixDoc& doc, const ViewState& view, ObjectRunStates& states)
       : m_doc(doc), m_view(view), m_states(states) {}
 
   // Where the whole-object rectangles are kept.
@@ -44,7 +45,7 @@ public:
   Rect ObjectRectRockerSwitchLower(int index) const;
 
 private:
-  CKorvixDoc& m_doc;
+  const CKorvixDoc& m_doc;
   const ViewState& m_view;
   ObjectRunStates& m_states;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "document/korvix_doc.h"
-#include "render/input_window_state.h"
 #include "render/object_geometry.h"
-#include "render/object_run_states.h"
 #include "render/view_state.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 
@@ -13,14 +12,13 @@ namespace korvix {
 // and the run-mode controls all work on it, so it is made before any of them
 // and outlives them.
 struct ObjectStates {
-  ObjectStates(CKorvixDoc& doc, const ViewState& view) : geometry(doc, view, runstates) {}
+  ObjectStates(const CKorvixDoc& doc, const ViewState& view) : geometry(doc, view, runstates) {}
   ObjectStates(const ObjectStates&) = delete;
   ObjectStates& operator=(const ObjectStates&) = delete;
 
   // Declared first: the geometry keeps its rectangles in it.
   ObjectRunStates runstates;
   ObjectGeometry geometry;
-  InputWindowRunStates inputwindows;
 };
 
 }  // namespace korvix

@@ -89,7 +89,7 @@ std::vector<ScreenObject> PageView::EraseAroundNeedles(DeviceContext& dc, Colour
   std::vector<ScreenObject> kept;
   if (!m_quietpaint) return kept;
   for (int i = 0; i < m_doc.m_inputwindows.Count(); ++i)
-    if (m_inputwindowstates[i].KeypadShowing()) return kept;
+    if (m_runstates.InputWindows().At(i).KeypadShowing()) return kept;
   const std::vector<ScreenObject> objects = PageObjectsFrontToBack(m_doc);
   std::vector<Rect> rects;
   std::vector<bool> keeps;
@@ -132,8 +132,8 @@ bool PageView::OnEraseBkgnd(DeviceContext& dc) {
   ForgetDrawnValues<ScreenObjectKind::HorizontalGauge>(m_runstates, m_doc.m_horzgauges);
   ForgetDrawnValues<ScreenObjectKind::DualHandGauge>(m_runstates, m_doc.m_dualhandgauges);
   ForgetDrawnValues<ScreenObjectKind::WindVane>(m_runstates, m_doc.m_windvanes);
-  for (std::size_t k = 0; k < kept.size(); ++k) *m_runstates.DrawnValue(kept[k].kind, kept[k].index) = keptdrawn[k];
-  m_pivottrackerstates.ForgetDrawn();
+  for (std::size_t k = 0; k < kept.size(); ++k) *m_runstates.EditDrawnValue(kept[k].kind, kept[k].index) = keptdrawn[k];
+  m_runstates.PivotTrackers().ForgetDrawn();
   if (!m_quietpaint)
     for (ChartRecorderRunState& state : m_runstates.ChartRecorders()) state.redrawtraces = 0;
   return true;
@@ -162,8 +162,9 @@ void PageView::RecomputeScrollExtent(const std::vector<Rect>& rects) {
 // An open keypad lies over every object of its page; one left open on
 // another page is closed.
 void PageView::DrawKeypads(DrawingContext& context) {
-  for (int i = 0; i < m_doc.m_inputwindows.Count(); ++i) {
-    InputWindowRunState& state = m_inputwindowstates[i];
+  InputWindowRunStates& inputs = m_runstates.InputWindows();
+  for (int i = 0; i < std::min(inputs.Count(), m_doc.m_inputwindows.Count()); ++i) {
+    InputWindowRunState& state = inputs[i];
     if (!state.KeypadShowing()) continue;
     const InputWindowRecord& r = m_doc.m_inputwindows[i];
     if (r.page != m_doc.m_curpage) {
@@ -203,7 +204,7 @@ void PageView::DrawDirectly(DrawingContext& context, ScreenObject object, const 
     case ScreenObjectKind::ImageBox: return DrawImageBox(context, i, m_bitmaps.Get(m_doc.m_imageboxes[i].bitmapfile));
     case ScreenObjectKind::DataWindow: return DrawDataWindow(context, i);
     case ScreenObjectKind::TextWindow: return DrawTextWindow(context, i);
-    case ScreenObjectKind::InputWindow: return DrawInputWindow(context, i, m_inputwindowstates[i]);
+    case ScreenObjectKind::InputWindow: return DrawInputWindow(context, i, m_runstates.InputWindows().At(i));
     case ScreenObjectKind::LevelGauge: return DrawLevelGauge(context, i);
     case ScreenObjectKind::DialGauge: return DrawDialGauge(context, i);
     case ScreenObjectKind::MeterGauge: return DrawMeterGauge(context, i);
@@ -211,7 +212,7 @@ void PageView::DrawDirectly(DrawingContext& context, ScreenObject object, const 
     case ScreenObjectKind::HorizontalGauge: return DrawHorizontalGauge(context, i);
     case ScreenObjectKind::DualHandGauge: return DrawDualHandGauge(context, i);
     case ScreenObjectKind::WindVane: return DrawWindVane(context, i);
-    case ScreenObjectKind::PivotTracker: return DrawPivotTracker(context, i, m_pivottrackerstates, m_invalidrgn);
+    case ScreenObjectKind::PivotTracker: return DrawPivotTracker(context, i, m_runstates.PivotTrackers(), m_invalidrgn);
     case ScreenObjectKind::SignalLamp: return DrawSignalLamp(context, i);
     case ScreenObjectKind::EventCounter: {
       const std::optional<CounterButton> held = states ? states->HeldCounterButton(i) : std::nullopt;

@@ -13,10 +13,9 @@ bool Contains(const Rect& r, Point p) { return p.x >= r.left && p.x < r.right &&
 
 void PageView::DeselectAll() {
   ForEachObject(m_doc, [&](auto tag, int i, const auto&) {
-    ObjectRunState& state = m_runstates.At(tag.value, i);
-    if (state.selected == 0) return;
+    if (m_runstates.At(tag.value, i).selected == 0) return;
     m_window.InvalidateRect(ObjectRect({tag.value, i}), true);
-    state.selected = 0;
+    m_runstates.Edit(tag.value, i).selected = 0;
   });
   m_numselected = 0;
 }

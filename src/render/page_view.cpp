@@ -2,11 +2,10 @@
 
 namespace korvix {
 
-PageView::PageView(CKorvixDoc& doc, ViewState& view, ViewWindow& window, BitmapCache::Loader loader,
+PageView::PageView(const CKorvixDoc& doc, ViewState& view, ViewWindow& window, BitmapCache::Loader loader,
                    ObjectStates& states, PageRunSources run)
     : m_runstates(states.runstates),
       m_geometry(states.geometry),
-      m_inputwindowstates(states.inputwindows),
       m_chartgeometry(doc, view),
       m_bitmaps(std::move(loader)),
       m_doc(doc),
@@ -16,11 +15,7 @@ PageView::PageView(CKorvixDoc& doc, ViewState& view, ViewWindow& window, BitmapC
   m_tracker.m_gridstep = view.m_gridsize;
 }
 
-void PageView::ForgetObject(ScreenObjectKind kind, int index) {
-  m_runstates.Remove(kind, index);
-  if (kind == ScreenObjectKind::InputWindow) m_inputwindowstates.Remove(index);
-  if (kind == ScreenObjectKind::PivotTracker) m_pivottrackerstates.Remove(index);
-}
+void PageView::ForgetObject(ScreenObjectKind kind, int index) { m_runstates.Remove(kind, index); }
 
 void PageView::ForgetObjects() {
   m_runstates.Clear();

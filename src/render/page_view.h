@@ -12,16 +12,14 @@
 #include "render/device_context.h"
 #include "render/drawing_context.h"
 #include "render/face_cache.h"
-#include "render/gauges/pivot_tracker_state.h"
-#include "render/input_window_state.h"
 #include "render/object_geometry.h"
-#include "render/object_run_states.h"
 #include "render/object_states.h"
 #include "render/object_tracker.h"
 #include "render/region.h"
 #include "render/screen_objects.h"
 #include "render/view_state.h"
 #include "render/view_window.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 
@@ -42,7 +40,7 @@ struct PageRunSources {
 // The window hands in a device context for every paint.
 class PageView {
 public:
-  PageView(CKorvixDoc& doc, ViewState& view, ViewWindow& window, BitmapCache::Loader loader, ObjectStates& states,
+  PageView(const CKorvixDoc& doc, ViewState& view, ViewWindow& window, BitmapCache::Loader loader, ObjectStates& states,
            PageRunSources run = {});
 
   // Paints the current page within the device context's clip region: open
@@ -55,7 +53,7 @@ public:
 
   // Clears every object's selection and repaints where it was.
   void DeselectAll();
-  // The view's run-time states of a removed object go with it, so that the
+  // Every run-time state of a removed object goes with it, so that the
   // later objects of its kind keep theirs.
   void ForgetObject(ScreenObjectKind kind, int index);
   // Every object's run-time states afresh, as for a project just opened.
@@ -73,14 +71,12 @@ public:
   // The view's, shared with the Run-Loop and the run-mode controls.
   ObjectRunStates& m_runstates;
   ObjectGeometry& m_geometry;
-  InputWindowRunStates& m_inputwindowstates;
   ChartRecorderGeometry m_chartgeometry;
   CObjectTracker m_tracker;
   BitmapCache m_bitmaps;
   // Pictures of the objects that cost most to draw; a page drawn with a
   // budget of 0 draws every object directly.
   FaceCache m_faces;
-  PivotTrackerStates m_pivottrackerstates;
   int m_numselected = 0;
   // Set by whatever changes which page is shown or what it holds: the next
   // OnDraw draws every object whatever the clip region.
@@ -109,7 +105,7 @@ private:
   bool IsSelected(ScreenObject object);
   Rect ObjectRect(ScreenObject object) { return m_geometry.ObjectRect(object.kind, object.index); }
 
-  CKorvixDoc& m_doc;
+  const CKorvixDoc& m_doc;
   ViewState& m_view;
   ViewWindow& m_window;
   const PageRunSources m_run;

@@ -1,16 +1,10 @@
 #pragma once
 
-// The records keep their cached screen rectangles in the document's Rect, so
-// drawing takes the very same type.
+// Rect and Point live beside the records, so that what the view keeps of
+// each object between drawings can hold them without the drawing.
 #include "document/record_basics.h"
 
 namespace korvix {
-
-struct Point {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 
 struct Size {
   int cx = 0;

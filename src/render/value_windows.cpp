@@ -104,14 +104,14 @@ ValueWindowBoxes LayoutValueWindow(const ViewState& view, const Rect& object, in
           {valueright + side, object.top, object.right - side, object.bottom}};
 }
 
-Rect ValueAreaDataWindow(CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index) {
+Rect ValueAreaDataWindow(const CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index) {
   const DataWindowRecord& r = doc.m_datawindows[index];
   return LayoutValueWindow(view, geometry.ObjectRect(ScreenObjectKind::DataWindow, index), r.sizecode, r.prefixwidth,
                            r.widthfactor)
       .value;
 }
 
-Rect ValueAreaTextWindow(CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index) {
+Rect ValueAreaTextWindow(const CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index) {
   const TextWindowRecord& r = doc.m_textwindows[index];
   return LayoutValueWindow(view, geometry.ObjectRect(ScreenObjectKind::TextWindow, index), r.sizecode, r.prefixwidth,
                            r.widthfactor)

@@ -2,10 +2,10 @@
 
 #include "document/korvix_doc.h"
 #include "render/drawing_context.h"
-#include "render/input_window_state.h"
 #include "render/object_geometry.h"
 #include "render/rect.h"
 #include "render/view_state.h"
+#include "runstate/input_window_state.h"
 
 namespace korvix {
 
@@ -25,8 +25,8 @@ ValueWindowBoxes LayoutValueWindow(const ViewState& view, const Rect& object, in
 
 // The areas that a change of the shown value repaints; the title and the
 // units stay.
-Rect ValueAreaDataWindow(CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index);
-Rect ValueAreaTextWindow(CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index);
+Rect ValueAreaDataWindow(const CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index);
+Rect ValueAreaTextWindow(const CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, int index);
 
 void DrawDataWindow(DrawingContext& context, int index);
 void DrawTextWindow(DrawingContext& context, int index);

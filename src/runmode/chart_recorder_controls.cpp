@@ -114,7 +114,7 @@ Rect ChartRecorderControls::ButtonRect(int index, Button button, int field) cons
 // Where the drawing last put what a step of the button changes: the band's
 // texts, a value box or the Cursor Mode buttons, and the trace area.
 void ChartRecorderControls::InvalidateStep(int index, Button button, int field) {
-  const ChartRecorderRunState& state = m_states.ChartRecorders()[index];
+  const ChartRecorderRunState& state = m_states.ChartRecorders().At(index);
   const auto slot = static_cast<std::size_t>(std::max(field, 0));
   switch (button) {
     case Button::ToStart:

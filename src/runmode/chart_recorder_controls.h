@@ -6,9 +6,9 @@
 #include "executors/run_services.h"
 #include "platform/millisecond_clock.h"
 #include "render/chart_recorder_geometry.h"
-#include "render/object_run_states.h"
 #include "render/rect.h"
 #include "render/view_state.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 

@@ -12,11 +12,11 @@
 #include "platform/millisecond_clock.h"
 #include "render/controls/control_run_states.h"
 #include "render/controls/pi_controller.h"
-#include "render/input_window_state.h"
 #include "render/object_geometry.h"
 #include "render/rect.h"
 #include "render/view_state.h"
 #include "runmode/chart_recorder_controls.h"
+#include "runstate/input_window_state.h"
 
 namespace korvix {
 

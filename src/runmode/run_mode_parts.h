@@ -6,7 +6,6 @@
 #include "executors/outside_actions.h"
 #include "platform/message_sink.h"
 #include "platform/millisecond_clock.h"
-#include "render/input_window_state.h"
 #include "render/object_geometry.h"
 #include "render/view_state.h"
 #include "runloop/view_runtime.h"
@@ -15,6 +14,7 @@
 #include "runmode/pi_controllers.h"
 #include "runmode/run_controls.h"
 #include "runmode/runtime_run_services.h"
+#include "runstate/input_window_state.h"
 
 namespace korvix {
 

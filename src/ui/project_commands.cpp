@@ -6,6 +6,7 @@
 
 #include "app/command_ids.h"
 #include "app/project_paths.h"
+#include "document/object_position.h"
 #include "document/project_file.h"
 #include "platform/message_sink.h"
 #include "ui/kit/latin1.h"
@@ -104,6 +105,7 @@ bool CKorvixApp::OpenDocumentFile(const std::string& given) {
     }
     return false;
   }
+  HoldObjectsOnPage(*m_doc);
   if (!PassSecurityLock()) return false;
   RememberRecent(path);
   AfterProjectChange();

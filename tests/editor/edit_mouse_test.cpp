@@ -85,6 +85,33 @@ TEST_F(EditMouseBasicsTest, AMoveStoresThePositionOnTheGridInPageUnits) {
   EXPECT_EQ(page.m_tracker.m_proportion, CObjectTracker::kProportionFree);
 }
 
+// A move or a resize that carries an object past the page's corner stores
+// the corner, and the object is drawn where it is stored.
+TEST_F(EditMouseBasicsTest, APositionDraggedOffThePageIsHeldAtItsEdge) {
+  PropertyEditors editors;
+  CEditMouse mouse{doc, view, page, window, editor, editors};
+  view.m_scrollx = 20;
+  const ScreenObject box = PlaceOne(ScreenObjectKind::TextBox);
+  const int y = doc.m_textboxes[box.index].y;
+  Rect r = editor.ObjectRect(box);
+  mouse.OnLButtonDown(0, {r.left + 5, r.top + 5});
+  mouse.OnMouseMove({r.left + 5 - 500, r.top + 5});
+  mouse.OnLButtonUp({r.left + 5 - 500, r.top + 5});
+  EXPECT_EQ(doc.m_textboxes[box.index].x, 0);
+  EXPECT_EQ(doc.m_textboxes[box.index].y, y);
+  EXPECT_EQ(editor.ObjectRect(box).left, -20);
+
+  const ScreenObject gauge = PlaceOne(ScreenObjectKind::LevelGauge);
+  editor.ToggleSelected(gauge);
+  r = editor.ObjectRect(gauge);
+  mouse.OnLButtonDown(0, {r.left + 1, r.top + 1});
+  ASSERT_TRUE(mouse.Tracking());
+  mouse.OnMouseMove({r.left + 1, r.top + 1 - 500});
+  mouse.OnLButtonUp({r.left + 1, r.top + 1 - 500});
+  EXPECT_EQ(doc.m_levelgauges[gauge.index].y, 0);
+  EXPECT_EQ(editor.ObjectRect(gauge).top, 0);
+}
+
 TEST_F(EditMouseBasicsTest, ALostFocusEndsAPressWithoutStoringIt) {
   PropertyEditors editors;
   CEditMouse mouse{doc, view, page, window, editor, editors};

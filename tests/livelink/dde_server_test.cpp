@@ -169,5 +169,23 @@ TEST_F(DdeServerTest, TakeoverAndTerminateClearEveryLink) {
   EXPECT_TRUE(transport.Take().empty());
 }
 
+// A sweep and an unlink read every record's link; only a link made writes
+// a state, so a project nobody advises keeps none.
+TEST_F(DdeServerTest, SweepsAndUnlinksOfUnlinkedRecordsMakeNoState) {
+  Open();
+  server.SendDdeAdvise();
+  EXPECT_TRUE(Frame("UNADVISE\tCF_TEXT\tTemp"));
+  server.SendDdeAdvise();
+  EXPECT_EQ(states.Of<ScreenObjectKind::DataWindow>().Count(), 0);
+  EXPECT_EQ(states.Of<ScreenObjectKind::EventCounter>().Count(), 0);
+  EXPECT_EQ(states.Variables().Count(), 0);
+
+  EXPECT_TRUE(Frame("ADVISE\tCF_TEXT\t0\t0\tPulses"));
+  server.SendDdeAdvise();
+  EXPECT_EQ(states.Of<ScreenObjectKind::DataWindow>().Count(), 0);
+  EXPECT_EQ(states.Of<ScreenObjectKind::EventCounter>().Count(), 1);
+  EXPECT_EQ(states.Variables().Count(), 0);
+}
+
 }  // namespace
 }  // namespace korvix

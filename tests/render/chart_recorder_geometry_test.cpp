@@ -119,12 +119,12 @@ TEST_F(ChartRecorderGeometryTest, ScrollMovesTheObjectAndADragLeavesTheCachedRec
   m_view.m_scrollx = 7;
   m_view.m_scrolly = 3;
   const Rect moved = m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index);
-  EXPECT_EQ(Recorder().x, 0);
-  EXPECT_EQ(moved, (Rect{-7, 17, 318, 222}));
+  EXPECT_EQ(Recorder().x, -4);
+  EXPECT_EQ(moved, (Rect{-11, 17, 314, 222}));
   EXPECT_EQ(m_geometry.ChartPlotRect(m_index).left, moved.left + 9);
   m_view.m_dragstate = 1;
   m_view.m_scrollx = 0;
-  EXPECT_EQ(m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index).left, 0);
+  EXPECT_EQ(m_objects.ObjectRect(ScreenObjectKind::ChartRecorder, m_index).left, -4);
   EXPECT_EQ(m_states.At(ScreenObjectKind::ChartRecorder, m_index).screenrect, moved);
 }
 

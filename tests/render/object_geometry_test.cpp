@@ -231,23 +231,25 @@ TEST_F(ObjectGeometryTest, EveryKindAtEveryFontSize) {
   }
 }
 
-TEST_F(ObjectGeometryTest, WholeRectangleClampsTheRecordAndOffsetsByTheScroll) {
+// Positions are held on the page where they are written; a rectangle takes
+// whatever is stored, so what is drawn is what the project holds.
+TEST_F(ObjectGeometryTest, WholeRectanglePlacesTheStoredPositionOffsetByTheScroll) {
   TextBoxRecord r = Sized<TextBoxRecord>(22, 10.5, 1.25);
   r.x = -5;
   r.y = -7;
   const int index = m_doc.m_textboxes.Add(r);
   m_view.m_scrollx = 100;
   m_view.m_scrolly = 30;
-  EXPECT_EQ(m_geometry.ObjectRect(ScreenObjectKind::TextBox, index), (Rect{-100, -30, 35, 15}));
-  EXPECT_EQ(m_doc.m_textboxes[index].x, 0);
-  EXPECT_EQ(m_doc.m_textboxes[index].y, 0);
-  EXPECT_EQ(m_states.At(ScreenObjectKind::TextBox, index).screenrect, (Rect{-100, -30, 35, 15}));
+  EXPECT_EQ(m_geometry.ObjectRect(ScreenObjectKind::TextBox, index), (Rect{-105, -37, 30, 8}));
+  EXPECT_EQ(m_doc.m_textboxes[index].x, -5);
+  EXPECT_EQ(m_doc.m_textboxes[index].y, -7);
+  EXPECT_EQ(m_states.At(ScreenObjectKind::TextBox, index).screenrect, (Rect{-105, -37, 30, 8}));
 }
 
 TEST_F(ObjectGeometryTest, DuringADragTheCacheKeepsWhatTheDragSet) {
   const int index = m_doc.m_dialgauges.Add(Sized<DialGaugeRecord>(22, 5.5, 5.5));
   const Rect dragged{300, 300, 490, 490};
-  m_states.At(ScreenObjectKind::DialGauge, index).screenrect = dragged;
+  m_states.Edit(ScreenObjectKind::DialGauge, index).screenrect = dragged;
   m_view.m_dragstate = 1;
   EXPECT_EQ(m_geometry.ObjectRect(ScreenObjectKind::DialGauge, index), (Rect{10, 20, 200, 210}));
   EXPECT_EQ(m_states.At(ScreenObjectKind::DialGauge, index).screenrect, dragged);

@@ -94,6 +94,36 @@ TEST_F(ProjectCommands, OpenModifySaveAndReopenThroughTheWindow) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// A file may place an object left of or above the page, where no scrolling
+// reaches it; opening the file holds every such position on the page, and
+// only the part that lay off it changes.
+TEST_F(ProjectCommands, PositionsOffThePageAreHeldOnItAsTheFileOpens) {
+  const std::string path = folder / "home/offpage.kvx";
+  {
+    CKorvixDoc doc;
+    TextBoxRecord& box = doc.m_textboxes[doc.m_textboxes.Add()];
+    box.x = -40;
+    box.y = 25;
+    DialGaugeRecord& dial = doc.m_dialgauges[doc.m_dialgauges.Add()];
+    dial.x = 30;
+    dial.y = -15;
+    ChartRecorderRecord& chart = doc.m_chartrecorders[doc.m_chartrecorders.Add()];
+    chart.x = -1;
+    chart.y = -1;
+    ASSERT_TRUE(SaveProjectFile(doc, path).ok);
+  }
+  auto app = Start({path});
+  ASSERT_TRUE(started);
+  const CKorvixDoc& doc = app->Document();
+  EXPECT_EQ(doc.m_textboxes[0].x, 0);
+  EXPECT_EQ(doc.m_textboxes[0].y, 25);
+  EXPECT_EQ(doc.m_dialgauges[0].x, 30);
+  EXPECT_EQ(doc.m_dialgauges[0].y, 0);
+  EXPECT_EQ(doc.m_chartrecorders[0].x, 0);
+  EXPECT_EQ(doc.m_chartrecorders[0].y, 0);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // A file may be named like markup or like Qt's place of the modified mark.
 TEST_F(ProjectCommands, TheTitleShowsTheProjectsNameAsItIs) {
   const std::string path = MakeProject(folder / "home/Tank [*] &amp; <b>1.kvx", 1);

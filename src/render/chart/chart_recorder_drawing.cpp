@@ -192,7 +192,7 @@ void DrawLegendCard(DrawingContext& context, ChartRecorderGeometry& geometry, in
 
 void DrawStrip(DrawingContext& context, ChartRecorderGeometry& geometry, int index) {
   const ChartRecorderRecord& r = context.doc.m_chartrecorders[index];
-  const ChartRecorderRunState& state = context.states.ChartRecorders()[index];
+  const ChartRecorderRunState& state = context.states.ChartRecorders().At(index);
   DrawNavigationButton(context, geometry.ChartToStartButtonRect(index), state.tostartpressed, Icon::ToStart);
   DrawNavigationButton(context, geometry.ChartStepBackButtonRect(index), state.stepbackpressed, Icon::StepBack);
   DrawNavigationButton(context, geometry.ChartStepForwardButtonRect(index), state.stepforwardpressed,
@@ -248,7 +248,7 @@ void DrawBand(DrawingContext& context, const ChartRecorderRecord& r, ChartRecord
 }
 
 void DrawGroupCaptions(DrawingContext& context, ChartRecorderGeometry& geometry, int index, const Rect& plot) {
-  ChartRecorderRecord& r = context.doc.m_chartrecorders[index];
+  const ChartRecorderRecord& r = context.doc.m_chartrecorders[index];
   DeviceContext& dc = context.dc;
   SelectedFont font(dc, ChartTextFont(r, context.view));
   SelectedTextColour colour(dc, Grey(0));

@@ -11,8 +11,8 @@
 
 namespace korvix {
 
-ChartRecorderPrint::ChartRecorderPrint(CKorvixDoc& doc, const ViewState& view, const ObjectRunStates& states, int index,
-                                       const ChartMemory* memory, MessageSink& messages)
+ChartRecorderPrint::ChartRecorderPrint(const CKorvixDoc& doc, const ViewState& view, const ObjectRunStates& states,
+                                       int index, const ChartMemory* memory, MessageSink& messages)
     : m_doc(doc), m_view(view), m_states(states), m_index(index), m_memory(memory), m_messages(messages) {}
 
 bool ChartRecorderPrint::BeginPrinting(const PrintPageMetrics& page) {

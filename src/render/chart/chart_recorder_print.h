@@ -4,10 +4,10 @@
 #include "platform/message_sink.h"
 #include "recording/chart_memory.h"
 #include "render/chart/chart_traces.h"
-#include "render/object_run_states.h"
 #include "render/print_job.h"
 #include "render/rect.h"
 #include "render/view_state.h"
+#include "runstate/object_run_states.h"
 
 namespace korvix {
 
@@ -19,7 +19,7 @@ namespace korvix {
 class ChartRecorderPrint final : public PrintedDocument {
 public:
   // `view` and `states` are the screen's; `memory` may be null (no traces).
-  ChartRecorderPrint(CKorvixDoc& doc, const ViewState& view, const ObjectRunStates& states, int index,
+  ChartRecorderPrint(const CKorvixDoc& doc, const ViewState& view, const ObjectRunStates& states, int index,
                      const ChartMemory* memory, MessageSink& messages);
 
   bool BeginPrinting(const PrintPageMetrics& page) override;
@@ -32,7 +32,7 @@ public:
   const Rect& PrintedRect() const { return m_printed; }
 
 private:
-  CKorvixDoc& m_doc;
+  const CKorvixDoc& m_doc;
   const ViewState& m_view;
   const ObjectRunStates& m_states;
   int m_index;

@@ -8,9 +8,9 @@
 #include "document/capacities.h"
 #include "document/chart_recorder_record.h"
 #include "recording/chart_memory.h"
-#include "render/chart_memory_books.h"
-#include "render/chart_trace_layer.h"
 #include "render/rect.h"
+#include "runstate/chart_memory_books.h"
+#include "runstate/chart_trace_layer.h"
 
 namespace korvix {
 

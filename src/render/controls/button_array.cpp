@@ -22,14 +22,13 @@ Rect ButtonArraySubButtonRect(const Rect& array, int count, int k) {
 void DrawButtonArray(DrawingContext& context, int index) { DrawButtonArray(context, index, false); }
 
 void DrawButtonArray(DrawingContext& context, int index, bool running) {
-  ButtonArrayRecord& r = context.doc.m_buttonarrays[index];
+  const ButtonArrayRecord& r = context.doc.m_buttonarrays[index];
   const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::ButtonArray, index);
   const int count = r.buttons.Count();
   const Font font = ObjectFont(kFaceArial, r.sizecode, context.view, 5);
   for (int k = 0; k < count; ++k) {
-    ButtonArrayButton& button = r.buttons[k];
+    const ButtonArrayButton& button = r.buttons[k];
     const Rect sub = ButtonArraySubButtonRect(rect, count, k);
-    if (context.view.m_dragstate == 0) button.placement = sub;
     const bool down = button.isdown != 0;
     const bool lit = down && running;
     Draw3DBox(context.view, sub, context.dc, down ? 1 : 0, lit ? kSchemeBlue : kSchemeGray);

@@ -10,8 +10,9 @@ namespace korvix {
 Rect ButtonArraySubButtonRect(const Rect& array, int count, int k);
 
 // Every sub button up, except the one pushed down (`isdown`), which is drawn
-// pressed; while the array runs that one is also lit. The drawn placement of
-// each sub button is kept in its record, as the object's rectangle is.
+// pressed; while the array runs that one is also lit. Where a sub button
+// lies is measured afresh whenever it is needed; the placement its record
+// carries through the project file is left as it was read.
 void DrawButtonArray(DrawingContext& context, int index);
 void DrawButtonArray(DrawingContext& context, int index, bool running);
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "render/drawing_context.h"
-#include "render/input_window_state.h"
 #include "render/rect.h"
+#include "runstate/input_window_state.h"
 
 namespace korvix {
 

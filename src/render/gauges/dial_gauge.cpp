@@ -92,7 +92,7 @@ void PaintFace(DeviceContext& dc, const ViewState& view, const DialLayout& l, co
 }  // namespace
 
 void DrawDialGauge(DrawingContext& context, int index) {
-  DialGaugeRecord& record = context.doc.m_dialgauges[index];
+  const DialGaugeRecord& record = context.doc.m_dialgauges[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::DialGauge>()[index].uneditedtext;
   const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::DialGauge, index);
   if (IsEmpty(rect)) {

@@ -96,7 +96,7 @@ void Paint(DeviceContext& dc, const ViewState& view, const DualHandLayout& l, co
 }  // namespace
 
 void DrawDualHandGauge(DrawingContext& context, int index) {
-  DualHandGaugeRecord& record = context.doc.m_dualhandgauges[index];
+  const DualHandGaugeRecord& record = context.doc.m_dualhandgauges[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::DualHandGauge>()[index].uneditedtext;
   const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::DualHandGauge, index);
   if (IsEmpty(rect)) {

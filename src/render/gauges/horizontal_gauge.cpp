@@ -92,7 +92,7 @@ void Paint(DeviceContext& dc, const ViewState& view, const Rect& rect, const Hor
 }  // namespace
 
 void DrawHorizontalGauge(DrawingContext& context, int index) {
-  HorizontalGaugeRecord& record = context.doc.m_horzgauges[index];
+  const HorizontalGaugeRecord& record = context.doc.m_horzgauges[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::HorizontalGauge>()[index].uneditedtext;
   const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::HorizontalGauge, index);
   if (IsEmpty(rect)) {

@@ -89,7 +89,7 @@ void Paint(DeviceContext& dc, const ViewState& view, const Rect& rect, const Met
 }  // namespace
 
 void DrawMeterGauge(DrawingContext& context, int index) {
-  MeterGaugeRecord& record = context.doc.m_metergauges[index];
+  const MeterGaugeRecord& record = context.doc.m_metergauges[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::MeterGauge>()[index].uneditedtext;
   const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::MeterGauge, index);
   if (IsEmpty(rect)) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "render/drawing_context.h"
-#include "render/gauges/pivot_tracker_state.h"
 #include "render/region.h"
+#include "runstate/pivot_tracker_state.h"
 
 namespace korvix {
 

@@ -91,7 +91,7 @@ void Paint(DeviceContext& dc, const ViewState& view, const Rect& rect, const Ver
 }  // namespace
 
 void DrawVerticalGauge(DrawingContext& context, int index) {
-  VerticalGaugeRecord& record = context.doc.m_vertgauges[index];
+  const VerticalGaugeRecord& record = context.doc.m_vertgauges[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::VerticalGauge>()[index].uneditedtext;
   const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::VerticalGauge, index);
   if (IsEmpty(rect)) {

@@ -89,7 +89,7 @@ void Paint(DeviceContext& dc, const ViewState& view, const VaneLayout& l, const 
 }  // namespace
 
 void DrawWindVane(DrawingContext& context, int index) {
-  WindVaneRecord& record = context.doc.m_windvanes[index];
+  const WindVaneRecord& record = context.doc.m_windvanes[index];
   std::string& drawn = context.states.Of<ScreenObjectKind::WindVane>()[index].uneditedtext;
   const Rect rect = context.geometry.ObjectRect(ScreenObjectKind::WindVane, index);
   if (IsEmpty(rect)) {

@@ -7,7 +7,7 @@
 #include "document/korvix_doc.h"
 #include "editorloop/editor_loop.h"
 #include "platform/message_sink.h"
-#include "render/object_run_states.h"
+#include "runstate/object_run_states.h"
 
 class QWidget;
 

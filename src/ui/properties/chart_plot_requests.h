@@ -9,7 +9,7 @@
 #include "platform/millisecond_clock.h"
 #include "recording/chart_memory.h"
 #include "recording/chart_plot_file.h"
-#include "render/chart_memory_books.h"
+#include "runstate/chart_memory_books.h"
 
 class QWidget;
 

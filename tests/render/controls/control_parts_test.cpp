@@ -102,7 +102,8 @@ TEST_P(ControlPartsTest, ButtonArrayShowsItsDownButtonPressedAndLitWhileRunning)
   canvas.Paint([&](DrawingContext& c) { DrawButtonArray(c, array); });
   for (int k = 0; k < 4; ++k) {
     const Rect sub = ButtonArraySubButtonRect(rect, 4, k);
-    EXPECT_EQ(r.buttons[k].placement, sub) << k;
+    // Drawing reads the project and leaves the record as it was.
+    EXPECT_EQ(r.buttons[k].placement, Rect{}) << k;
     if (k == 2)
       EXPECT_EQ(canvas.At(sub.left, sub.top), Grey(153));
     else

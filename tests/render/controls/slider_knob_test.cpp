@@ -56,7 +56,7 @@ protected:
 
 TEST_P(SliderKnobTest, SliderRectangleIsTheObjectsAndLeavesTheRecordAlone) {
   Slider().x = -4;
-  canvas.states.At(ScreenObjectKind::SliderControl, index).screenrect = {1, 2, 3, 4};
+  canvas.states.Edit(ScreenObjectKind::SliderControl, index).screenrect = {1, 2, 3, 4};
   const Rect own = SliderControlRect(Slider(), canvas.view);
   EXPECT_EQ(Slider().x, -4);
   EXPECT_EQ(canvas.states.At(ScreenObjectKind::SliderControl, index).screenrect, (Rect{1, 2, 3, 4}));

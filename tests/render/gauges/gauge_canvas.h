@@ -9,10 +9,10 @@
 #include "document/korvix_doc.h"
 #include "qtdraw/qt_device_context.h"
 #include "render/drawing_context.h"
-#include "render/gauges/pivot_tracker_state.h"
 #include "render/object_geometry.h"
 #include "render/region.h"
 #include "render/view_state.h"
+#include "runstate/pivot_tracker_state.h"
 
 namespace korvix {
 

@@ -56,7 +56,7 @@ GaugeKind RecordKind(std::string name, Colour needle, bool round, bool pinned, b
   kind.add = [](GaugeCanvas& c, int x, int y) { return Place(c.m_doc.*Member, x, y); };
   kind.setvalue = [](GaugeCanvas& c, int i, const std::string& value) { (c.m_doc.*Member)[i].valuetext = value; };
   kind.forget = [](GaugeCanvas& c, int i) {
-    if (std::string* drawn = c.m_states.DrawnValue(K, i)) *drawn = (c.m_doc.*Member)[i].valuetext;
+    if (std::string* drawn = c.m_states.EditDrawnValue(K, i)) *drawn = (c.m_doc.*Member)[i].valuetext;
   };
   kind.draw = [](GaugeCanvas&, DrawingContext& context, int i) { Draw(context, i); };
   kind.rect = [](GaugeCanvas& c, int i) { return c.m_geometry.ObjectRect(K, i); };

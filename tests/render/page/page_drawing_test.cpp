@@ -93,13 +93,13 @@ TEST_F(PageDrawingTest, EachDrawnObjectIsCutOutOfTheClipRegionRoundKindsByTheirE
 TEST_F(PageDrawingTest, SelectedRoundKindsShowFourHandlesAndTheOthersEight) {
   const int dial = Add(m_doc.m_dialgauges, 1, 1, 10, 10, "Dial1");
   const int button = Add(m_doc.m_pushbuttons, 1, 0, 300, 10, "Start");
-  m_page.m_runstates.At(ScreenObjectKind::DialGauge, dial).selected = 1;
+  m_page.m_runstates.Edit(ScreenObjectKind::DialGauge, dial).selected = 1;
   m_page.OnDraw(m_dc);
   EXPECT_EQ(Handles(), 4u);
 
   m_dc.calls.clear();
-  m_page.m_runstates.At(ScreenObjectKind::DialGauge, dial).selected = 0;
-  m_page.m_runstates.At(ScreenObjectKind::PushButton, button).selected = 1;
+  m_page.m_runstates.Edit(ScreenObjectKind::DialGauge, dial).selected = 0;
+  m_page.m_runstates.Edit(ScreenObjectKind::PushButton, button).selected = 1;
   m_page.OnDraw(m_dc);
   EXPECT_EQ(Handles(), 8u);
   // The tracker is left on the selected object drawn last.
@@ -124,15 +124,32 @@ TEST_F(PageDrawingTest, OnlyVisibleObjectsAreDrawnExceptOnceAfterAPageChange) {
   EXPECT_TRUE(m_dc.calls.empty());
 }
 
+// A project opened afresh shows no keypad the last one left open, and its
+// objects are drawn where their records place them.
+TEST_F(PageDrawingTest, AProjectOpenedAfreshKeepsNoneOfTheStatesOfTheLast) {
+  const int window = Add(m_doc.m_inputwindows, 1, 0, 7, 3, "Input1");
+  m_page.m_runstates.InputWindows()[window].keypadopen = 1;
+  m_page.m_runstates.PivotTrackers()[0].valuetext = "90";
+  m_page.ForgetObjects();
+  m_page.OnDraw(m_dc);
+  EXPECT_EQ(m_page.m_runstates.InputWindows().Count(), 0);
+  EXPECT_EQ(m_page.m_runstates.PivotTrackers().Count(), 0);
+  const Rect rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::InputWindow, window);
+  EXPECT_EQ(rect.left, 7);
+  EXPECT_EQ(rect.top, 3);
+  ASSERT_FALSE(m_dc.calls.empty());
+  EXPECT_NE(m_dc.calls.front().rect, m_page.m_geometry.ObjectRectInputWindowKeypad(window, m_window.clientrect));
+}
+
 TEST_F(PageDrawingTest, AnOpenKeypadIsDrawnFirstAndClosedWhenItsPageIsNotShown) {
   const int here = Add(m_doc.m_inputwindows, 1, 0, 10, 10, "Input1");
   const int elsewhere = Add(m_doc.m_inputwindows, 2, 0, 10, 10, "Input2");
   const int nokeypad = Add(m_doc.m_inputwindows, 1, 1, 10, 200, "Input3");
   m_doc.m_inputwindows[nokeypad].keypadsize = 0;
-  m_page.m_inputwindowstates[here].keypadopen = 1;
-  m_page.m_inputwindowstates[elsewhere].keypadopen = 1;
-  m_page.m_inputwindowstates[elsewhere].keypadkey = 3;
-  m_page.m_inputwindowstates[nokeypad].keypadopen = 1;
+  m_page.m_runstates.InputWindows()[here].keypadopen = 1;
+  m_page.m_runstates.InputWindows()[elsewhere].keypadopen = 1;
+  m_page.m_runstates.InputWindows()[elsewhere].keypadkey = 3;
+  m_page.m_runstates.InputWindows()[nokeypad].keypadopen = 1;
   m_page.OnDraw(m_dc);
 
   const Rect keypad = m_page.m_geometry.ObjectRectInputWindowKeypad(here, m_window.clientrect);
@@ -140,10 +157,10 @@ TEST_F(PageDrawingTest, AnOpenKeypadIsDrawnFirstAndClosedWhenItsPageIsNotShown) 
   EXPECT_EQ(m_dc.calls.front().op, Op::Rectangle);
   EXPECT_EQ(m_dc.calls.front().rect, keypad);
   EXPECT_EQ(m_dc.Only(Op::ExcludeClipRect).front().rect, keypad);
-  EXPECT_EQ(m_page.m_inputwindowstates[elsewhere].keypadopen, 0);
-  EXPECT_EQ(m_page.m_inputwindowstates[elsewhere].keypadkey, 0);
-  EXPECT_EQ(m_page.m_inputwindowstates[here].keypadopen, 1);
-  EXPECT_EQ(m_page.m_inputwindowstates[nokeypad].keypadopen, 1);
+  EXPECT_EQ(m_page.m_runstates.InputWindows()[elsewhere].keypadopen, 0);
+  EXPECT_EQ(m_page.m_runstates.InputWindows()[elsewhere].keypadkey, 0);
+  EXPECT_EQ(m_page.m_runstates.InputWindows()[here].keypadopen, 1);
+  EXPECT_EQ(m_page.m_runstates.InputWindows()[nokeypad].keypadopen, 1);
   const auto frames = m_dc.Only(Op::Rectangle);
   EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [&](const Call& c) { return c.rect == keypad; }), 1);
 }

@@ -15,7 +15,7 @@ protected:
   // One selected Text Box whose tracker lies on {100, 100, 200, 160}.
   void SelectOneBox() {
     const int box = Add(m_doc.m_textboxes, 1, 0, 100, 100);
-    m_page.m_runstates.At(ScreenObjectKind::TextBox, box).selected = 1;
+    m_page.m_runstates.Edit(ScreenObjectKind::TextBox, box).selected = 1;
     m_doc.m_textboxes[box].heightfactor = 60.0 / 45;
     m_doc.m_textboxes[box].widthfactor = 100.0 / 16;
     m_page.m_numselected = 1;
@@ -76,7 +76,7 @@ TEST_F(PageSelectionTest, TheFrontObjectUnderTheMouseDecidesTheCursor) {
 
 TEST_F(PageSelectionTest, AnImageBoxNeverShowsASizingCursor) {
   const int image = Add(m_doc.m_imageboxes, 1, 0, 100, 100);
-  m_page.m_runstates.At(ScreenObjectKind::ImageBox, image).selected = 1;
+  m_page.m_runstates.Edit(ScreenObjectKind::ImageBox, image).selected = 1;
   m_page.m_numselected = 1;
   m_page.m_tracker.m_rect = m_page.m_geometry.ObjectRect(ScreenObjectKind::ImageBox, image);
   EXPECT_EQ(m_page.TrackerCursor({101, 101}), 1);
@@ -89,8 +89,8 @@ TEST_F(PageSelectionTest, DeselectAllClearsEveryPageAndRepaintsWhereTheObjectsWe
   const int box = Add(m_doc.m_textboxes, 1, 0, 10, 10);
   const int dial = Add(m_doc.m_dialgauges, 2, 0, 50, 50);
   Add(m_doc.m_pushbuttons, 1, 1, 300, 10);
-  m_page.m_runstates.At(ScreenObjectKind::TextBox, box).selected = 1;
-  m_page.m_runstates.At(ScreenObjectKind::DialGauge, dial).selected = 1;
+  m_page.m_runstates.Edit(ScreenObjectKind::TextBox, box).selected = 1;
+  m_page.m_runstates.Edit(ScreenObjectKind::DialGauge, dial).selected = 1;
   m_page.m_numselected = 2;
   m_page.DeselectAll();
   EXPECT_EQ(m_window.invalidated, (std::vector<FakeViewWindow::Invalidation>{
@@ -105,11 +105,11 @@ TEST_F(PageSelectionTest, CancellingADragErasesItsFeedbackAndBringsTheCachedRect
   const int box = Add(m_doc.m_textboxes, 1, 0, 10, 10);
   const int lamp = Add(m_doc.m_signallamps, 1, 1, 100, 10);
   Add(m_doc.m_pushbuttons, 1, 2, 300, 10);
-  m_page.m_runstates.At(ScreenObjectKind::TextBox, box).selected = 1;
-  m_page.m_runstates.At(ScreenObjectKind::SignalLamp, lamp).selected = 1;
+  m_page.m_runstates.Edit(ScreenObjectKind::TextBox, box).selected = 1;
+  m_page.m_runstates.Edit(ScreenObjectKind::SignalLamp, lamp).selected = 1;
   // Where the drag feedback left them.
-  m_page.m_runstates.At(ScreenObjectKind::TextBox, box).screenrect = {30, 30, 60, 60};
-  m_page.m_runstates.At(ScreenObjectKind::SignalLamp, lamp).screenrect = {130, 30, 160, 60};
+  m_page.m_runstates.Edit(ScreenObjectKind::TextBox, box).screenrect = {30, 30, 60, 60};
+  m_page.m_runstates.Edit(ScreenObjectKind::SignalLamp, lamp).screenrect = {130, 30, 160, 60};
   m_view.m_dragstate = 0xFF;
 
   RecordingDeviceContext dc;

@@ -67,16 +67,16 @@ protected:
     m_doc.m_textwindows[message].prefixwidth = 3;
     m_doc.m_textwindows[message].prefix = "P1";
     const int input = Add(m_doc.m_inputwindows, 1, n++, 300, 290, "Input1");
-    m_page.m_inputwindowstates[input].editing = 1;
-    m_page.m_inputwindowstates[input].edittext = "42.";
+    m_page.m_runstates.InputWindows()[input].editing = 1;
+    m_page.m_runstates.InputWindows()[input].edittext = "42.";
 
     // A selected round object over a box, and a selected Push Button.
     const int dial = Add(m_doc.m_dialgauges, 1, n++, 190, 110, "Dial1");
     m_doc.m_dialgauges[dial].widthfactor = 2;
     m_doc.m_dialgauges[dial].heightfactor = 2;
-    m_page.m_runstates.At(ScreenObjectKind::DialGauge, dial).selected = 1;
+    m_page.m_runstates.Edit(ScreenObjectKind::DialGauge, dial).selected = 1;
     const int button = Add(m_doc.m_pushbuttons, 1, n++, 520, 150, "Start");
-    m_page.m_runstates.At(ScreenObjectKind::PushButton, button).selected = 1;
+    m_page.m_runstates.Edit(ScreenObjectKind::PushButton, button).selected = 1;
     m_page.m_numselected = 2;
   }
 

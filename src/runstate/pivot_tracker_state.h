@@ -2,7 +2,8 @@
 
 #include <array>
 #include <string>
-#include <vector>
+
+#include "runstate/run_state_list.h"
 
 namespace korvix {
 
@@ -23,27 +24,15 @@ struct PivotTrackerState {
 };
 
 // The view's states of every Pivot Tracker, by record index.
-class PivotTrackerStates {
+class PivotTrackerStates : public RunStateList<PivotTrackerState> {
 public:
-  // Grows as trackers are added, so every live index has a state.
-  PivotTrackerState& operator[](int index) {
-    if (index >= static_cast<int>(m_states.size())) m_states.resize(static_cast<std::size_t>(index) + 1);
-    return m_states[static_cast<std::size_t>(index)];
-  }
-  // A deleted tracker's state goes with it, so the later ones keep theirs.
-  void Remove(int index) {
-    if (index >= 0 && index < static_cast<int>(m_states.size())) m_states.erase(m_states.begin() + index);
-  }
   // After the background is erased every tracker is drawn whole again.
   void ForgetDrawn() {
-    for (PivotTrackerState& state : m_states) {
+    for (PivotTrackerState& state : *this) {
       state.drawnvalue = state.valuetext;
       state.drawnlamps = state.lamps;
     }
   }
-
-private:
-  std::vector<PivotTrackerState> m_states;
 };
 
 }  // namespace korvix

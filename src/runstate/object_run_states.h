@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -11,8 +10,11 @@
 #include "document/capacities.h"
 #include "document/kind_traits.h"
 #include "document/record_basics.h"
-#include "render/chart_memory_books.h"
-#include "render/chart_trace_layer.h"
+#include "runstate/chart_memory_books.h"
+#include "runstate/chart_trace_layer.h"
+#include "runstate/input_window_state.h"
+#include "runstate/pivot_tracker_state.h"
+#include "runstate/run_state_list.h"
 
 namespace korvix {
 
@@ -101,53 +103,43 @@ static_assert(
     }(),
     "a needle kind's state is a linked one");
 
-// One state per record of a list, by the record's index. It grows as its
-// list does, so a record added anywhere starts with a fresh state; a removal
-// must be passed on so the later records keep theirs. Growing never moves
-// the states already made, so one held while a later record's state is
-// first asked for stays valid.
-template <class State>
-class RunStateList {
-public:
-  State& operator[](int index) {
-    const auto at = static_cast<std::size_t>(index);
-    if (at >= m_states.size()) m_states.resize(at + 1);
-    return m_states[at];
-  }
-
-  void Remove(int index) {
-    if (index >= 0 && index < static_cast<int>(m_states.size())) m_states.erase(m_states.begin() + index);
-  }
-
-  void Clear() { m_states.clear(); }
-
-  auto begin() { return m_states.begin(); }
-  auto end() { return m_states.end(); }
-
-private:
-  std::deque<State> m_states;
-};
-
 using VariableRunStates = RunStateList<VariableRunState>;
 
 // The view's run-time states of every screen object and Variable, one list
-// beside each record list of the project.
+// beside each record list of the project, and the run-mode states of the
+// Input Windows and Pivot Trackers. It is their one owner: an object's
+// states are forgotten together. Reading a state makes none; only changing
+// one does.
 class ObjectRunStates {
 public:
   template <ScreenObjectKind K>
   RunStateList<RunStateOf<K>>& Of() {
     return std::get<static_cast<std::size_t>(K)>(m_objects);
   }
+  template <ScreenObjectKind K>
+  const RunStateList<RunStateOf<K>>& Of() const {
+    return std::get<static_cast<std::size_t>(K)>(m_objects);
+  }
 
-  // The state every kind shares.
-  ObjectRunState& At(ScreenObjectKind kind, int index);
+  // The state every kind shares, as it stands.
+  const ObjectRunState& At(ScreenObjectKind kind, int index) const;
+  // The same, to change.
+  ObjectRunState& Edit(ScreenObjectKind kind, int index);
   // The value text last drawn, for the kinds that keep it; null otherwise.
-  std::string* DrawnValue(ScreenObjectKind kind, int index);
+  const std::string* DrawnValue(ScreenObjectKind kind, int index) const;
+  // The same, to change.
+  std::string* EditDrawnValue(ScreenObjectKind kind, int index);
 
   VariableRunStates& Variables() { return m_variables; }
+  const VariableRunStates& Variables() const { return m_variables; }
   RunStateList<ChartRecorderRunState>& ChartRecorders() { return Of<ScreenObjectKind::ChartRecorder>(); }
+  const RunStateList<ChartRecorderRunState>& ChartRecorders() const { return Of<ScreenObjectKind::ChartRecorder>(); }
+  InputWindowRunStates& InputWindows() { return m_inputwindows; }
+  const InputWindowRunStates& InputWindows() const { return m_inputwindows; }
+  PivotTrackerStates& PivotTrackers() { return m_pivottrackers; }
+  const PivotTrackerStates& PivotTrackers() const { return m_pivottrackers; }
 
-  // The object's state goes with it, so the later objects keep theirs.
+  // Every state of the object goes with it, so the later objects keep theirs.
   void Remove(ScreenObjectKind kind, int index);
   // Every object and Variable afresh, as after a project is opened.
   void Clear();
@@ -157,11 +149,13 @@ private:
   static auto ListsOf(std::index_sequence<I...>)
       -> std::tuple<RunStateList<RunStateOf<static_cast<ScreenObjectKind>(I)>>...>;
 
-  template <class Visit>
-  void VisitList(ScreenObjectKind kind, Visit&& visit);
+  template <class Lists, class Visit>
+  static void VisitList(Lists& lists, ScreenObjectKind kind, Visit&& visit);
 
   decltype(ListsOf(std::make_index_sequence<kObjectKindCount>{})) m_objects;
   VariableRunStates m_variables;
+  InputWindowRunStates m_inputwindows;
+  PivotTrackerStates m_pivottrackers;
 };
 
 }  // namespace korvix

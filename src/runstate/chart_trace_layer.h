@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/capacities.h"
-#include "render/offscreen_picture.h"
-#include "render/rect.h"
+#include "document/record_basics.h"
+#include "runstate/offscreen_picture.h"
 
 namespace korvix {
 

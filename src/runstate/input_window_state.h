@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "runstate/run_state_list.h"
 
 namespace korvix {
 
@@ -19,23 +20,6 @@ struct InputWindowRunState {
 };
 
 // One state per Input Window, by the window's index in its list.
-class InputWindowRunStates {
-public:
-  InputWindowRunState& operator[](int index) {
-    if (static_cast<std::size_t>(index) >= m_states.size()) m_states.resize(static_cast<std::size_t>(index) + 1);
-    return m_states[static_cast<std::size_t>(index)];
-  }
-
-  // A deleted window's state goes with it, so the later ones keep theirs.
-  void Remove(int index) {
-    if (index >= 0 && index < static_cast<int>(m_states.size())) m_states.erase(m_states.begin() + index);
-  }
-
-  // Every window back at rest, as after a project is opened.
-  void Clear() { m_states.clear(); }
-
-private:
-  std::vector<InputWindowRunState> m_states;
-};
+using InputWindowRunStates = RunStateList<InputWindowRunState>;
 
 }  // namespace korvix
