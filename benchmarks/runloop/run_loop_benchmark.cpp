@@ -88,7 +88,7 @@ public:
   }
   void WaitMessage(uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
   void PostRunLoopMessage(RunLoopMessage) override {}
-  void EndProcess() override {}
+  void LeaveForQuit() override {}
 
 private:
   bool m_turn = true;

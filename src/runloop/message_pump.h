@@ -18,10 +18,10 @@ public:
   virtual void WaitMessage(uint32_t ms) = 0;
   // Queued, so that it runs after the handler that posts it returns.
   virtual void PostRunLoopMessage(RunLoopMessage message) = 0;
-  // A quit seen while running ends the program at once, with no save
-  // question. Whatever the Run-Loop writes is written whole records at a
-  // time, so nothing is left half-written when this runs.
-  virtual void EndProcess() = 0;
+  // A quit seen while running has ended the run, with no save question and
+  // no halt commands; the program leaves through its ordinary exit once the
+  // handlers under way have returned. Called once per quit.
+  virtual void LeaveForQuit() = 0;
 };
 
 }  // namespace korvix

@@ -118,13 +118,14 @@ bool ViewRuntime::NestedPassMayRun() const {
 }
 
 // A nested pass and the loop below it both see the same quit; the program
-// ends once.
+// is told once. Every pass on the stack then returns, and the program leaves
+// through its ordinary exit.
 void ViewRuntime::EndForQuit() {
   m_run.SetRunning(false);
   m_link.m_pollport = 0;
   if (m_ended) return;
   m_ended = true;
-  m_pump.EndProcess();
+  m_pump.LeaveForQuit();
 }
 
 void ViewRuntime::SetStartValues() {

@@ -139,12 +139,11 @@ void CKorvixApp::CreateMainFrame() {
   m_frame = std::make_unique<CMainFrame>(m_profile);
   AddFileCommands();
   auto* subsystems = new CViewSubsystems(*m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); });
-  // A quit during a run ends the program from inside the Run-Loop, past
-  // ExitInstance; what the user set up is kept all the same.
+  // A quit during a run keeps what the user set up and stops the download
+  // at once, before the handlers under way unwind towards ExitInstance.
   subsystems->RunLoop().Pump().SetBeforeEnd([this] {
     m_cancelupdate = true;
-    // The cancelled download removes its partial file as it unwinds, which
-    // the immediate end that follows would not let it do.
+    // The cancelled download removes its partial file as it unwinds.
     WaitForUpdateCheck();
     WriteExitSettings();
   });

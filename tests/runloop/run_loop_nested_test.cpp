@@ -71,7 +71,7 @@ TEST_F(NestedPasses, RunFromADispatchButNeverDuringStartHaltOrTheRunLoopsOwnMess
   EXPECT_EQ(ran[kOwnMessage], 0u);
   EXPECT_EQ(ran[kHaltCommands], 0u);
   EXPECT_EQ(ran[kStopped], 0u);
-  EXPECT_EQ(pump.endprocess, 0);
+  EXPECT_EQ(pump.leftforquit, 0);
   ASSERT_EQ(sink.shown.size(), 1u);
 }
 
@@ -88,7 +88,7 @@ TEST_F(NestedPasses, AQuitSeenInANestedPassEndsTheProgramOnce) {
   runtime->StartRunLoop();
 
   EXPECT_FALSE(runtime->IsRunning());
-  EXPECT_EQ(pump.endprocess, 1);
+  EXPECT_EQ(pump.leftforquit, 1);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ public:
   std::function<void()> onpump;
   std::vector<RunLoopMessage> posted;
   bool quit = false;
-  int endprocess = 0;
+  int leftforquit = 0;
   int waits = 0;
 
   QueuedMessage PeekQueuedMessage() override { return m_turn ? QueuedMessage::Other : QueuedMessage::None; }
@@ -54,7 +54,7 @@ public:
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
   void PostRunLoopMessage(RunLoopMessage message) override { posted.push_back(message); }
-  void EndProcess() override { ++endprocess; }
+  void LeaveForQuit() override { ++leftforquit; }
 
 private:
   bool m_turn = true;

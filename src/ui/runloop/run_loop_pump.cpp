@@ -4,16 +4,10 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 
 namespace korvix {
 
-QtMessagePump::QtMessagePump(Runner runner)
-    : m_runner(std::move(runner)), m_ender([] {
-        std::fflush(nullptr);
-        std::_Exit(0);
-      }) {
+QtMessagePump::QtMessagePump(Runner runner) : m_runner(std::move(runner)) {
   QCoreApplication::instance()->installEventFilter(this);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &QtMessagePump::OnAboutToBlock);
@@ -79,9 +73,11 @@ void QtMessagePump::PostRunLoopMessage(RunLoopMessage message) {
   QTimer::singleShot(0, this, [this, message] { m_runner(message); });
 }
 
-void QtMessagePump::EndProcess() {
+// The event loops have been told to exit by the quit itself; the pump has
+// posted it again for whatever loop runs next.
+void QtMessagePump::LeaveForQuit() {
   if (m_beforeend) m_beforeend();
-  m_ender();
+  if (m_quitwatcher) m_quitwatcher();
 }
 
 void QtMessagePump::SetNestedPass(std::function<bool()> ready, std::function<void()> pass) {

@@ -34,12 +34,13 @@ public:
   bool OnIdle(int count) override;
   void WaitMessage(uint32_t ms) override;
   void PostRunLoopMessage(RunLoopMessage message) override;
-  void EndProcess() override;
+  void LeaveForQuit() override;
 
-  // Tests replace how the program ends.
-  void SetEnder(std::function<void()> ender) { m_ender = std::move(ender); }
-  // What the program still writes when a quit ends it from inside a run.
+  // What the program writes and stops as soon as a quit has ended a run,
+  // before the handlers under way unwind.
   void SetBeforeEnd(std::function<void()> write) { m_beforeend = std::move(write); }
+  // Told after that, once per quit: a test's view of the run leaving.
+  void SetQuitWatcher(std::function<void()> watcher) { m_quitwatcher = std::move(watcher); }
   // `ready` says whether a pass may run from a nested loop now; `pass` runs
   // one. Asked each time such a loop is about to wait, so a pass that may
   // not run costs the waiting loop nothing.
@@ -55,8 +56,8 @@ private:
   void RunNestedPass();
 
   Runner m_runner;
-  std::function<void()> m_ender;
   std::function<void()> m_beforeend;
+  std::function<void()> m_quitwatcher;
   std::function<bool()> m_nestedready;
   std::function<void()> m_nestedpass;
   bool m_nestedqueued = false;
