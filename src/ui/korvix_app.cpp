@@ -138,10 +138,10 @@ void CKorvixApp::CreateMainFrame() {
   m_doc->SetSamplesFolder(m_env.samplesfolder);
   m_frame = std::make_unique<CMainFrame>(m_profile);
   AddFileCommands();
-  auto* subsystems = new CViewSubsystems(*m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); });
+  m_subsystems = new CViewSubsystems(*m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); });
   // A quit during a run keeps what the user set up and stops the download
-  // at once, before the handlers under way unwind towards ExitInstance.
-  subsystems->RunLoop().Pump().SetBeforeEnd([this] {
+  // as soon as the run has ended for it.
+  m_subsystems->RunLoop().Pump().SetBeforeEnd([this] {
     m_cancelupdate = true;
     // The cancelled download removes its partial file as it unwinds.
     WaitForUpdateCheck();
@@ -158,6 +158,7 @@ void CKorvixApp::OnAppAbout() { m_dialogs.ShowAbout(m_frame.get(), kProgramVersi
 void CKorvixApp::OnHelpFiles() { ShowHelpTopic(""); }
 
 int CKorvixApp::ExitInstance() {
+  if (m_subsystems) m_subsystems->RunLoop().OnQuit();
   m_cancelupdate = true;
   WaitForUpdateCheck();
   WriteExitSettings();

@@ -94,6 +94,8 @@ TEST(RunModeQuit, ADownloadUnderWayLeavesNoPartialFile) {
   });
   waiting.exec();
   check.stop();
+  // As the program's main does once its event loop has returned.
+  app->ExitInstance();
 
   ASSERT_TRUE(downloading);
   EXPECT_EQ(ended, 1);

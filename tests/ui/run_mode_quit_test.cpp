@@ -66,6 +66,8 @@ TEST(RunModeQuit, AQuitDuringARunKeepsTheRecentFileListOnDisk) {
   QTimer::singleShot(20000, &waiting, [&] { runloop.OnRunLoopHalt(); });
   waiting.exec();
   check.stop();
+  // As the program's main does once its event loop has returned.
+  app->ExitInstance();
 
   EXPECT_EQ(ended, 1);
   IniProfile ondisk(profilepath);

@@ -7,17 +7,17 @@
 namespace korvix::testing {
 namespace {
 
-// A window opened from a dispatch runs passes of its own; whether one may
-// run depends on where every pass under way stands.
-class NestedPasses : public RunLoopOnSimulator {
+// The run's steps are events of whatever loop turns, a window's opened
+// from a handler too; whether one may run depends on what of the run is
+// under way.
+class RunSteps : public RunLoopOnSimulator {
 protected:
-  // The passes one nested call ran, 0 or 1.
-  uint64_t NestedPassesNow() {
+  // The steps one call from here ran, 0 or 1.
+  uint64_t StepsNow() {
     ++m_depth;
-    const uint64_t before = runtime->PassCount();
-    runtime->RunNestedPass();
+    const bool ran = runtime->RunStep();
     --m_depth;
-    return runtime->PassCount() - before;
+    return ran ? 1 : 0;
   }
   bool Outermost() const { return m_depth == 0; }
 
@@ -25,7 +25,7 @@ private:
   int m_depth = 0;
 };
 
-TEST_F(NestedPasses, RunFromADispatchButNeverDuringStartHaltOrTheRunLoopsOwnMessage) {
+TEST_F(RunSteps, RunFromAHandlerButNeverDuringStartHaltOrTheRunLoopsOwnMessage) {
   StartSimulator("module A\n  T constant 1\n");
   // Two lines each, so that the fake queue has a turn between them.
   doc.m_runinitsend = "AT\r\nAT\r\n";
@@ -35,13 +35,13 @@ TEST_F(NestedPasses, RunFromADispatchButNeverDuringStartHaltOrTheRunLoopsOwnMess
   enum Moment { kStartCommands, kDispatch, kOwnMessage, kHaltCommands, kStopped, kMoments };
   constexpr uint64_t kNotSeen = 9;
   uint64_t ran[kMoments] = {kNotSeen, kNotSeen, kNotSeen, kNotSeen, kNotSeen};
-  sink.onshow = [&] { ran[kOwnMessage] = NestedPassesNow(); };
+  sink.onshow = [&] { ran[kOwnMessage] = StepsNow(); };
   pump.onpump = [&] {
     if (!Outermost() || !runtime->IsRunning()) return;
     if (runtime->PassCount() == 0) {
-      ran[kStartCommands] = NestedPassesNow();
+      ran[kStartCommands] = StepsNow();
     } else if (runtime->PassCount() >= 3 && ran[kDispatch] == kNotSeen) {
-      ran[kDispatch] = NestedPassesNow();
+      ran[kDispatch] = StepsNow();
     } else if (ran[kDispatch] != kNotSeen) {
       // A command the operator's click sends while no port is selected: the
       // Run-Loop says so, waits for the user and halts.
@@ -49,22 +49,22 @@ TEST_F(NestedPasses, RunFromADispatchButNeverDuringStartHaltOrTheRunLoopsOwnMess
       runtime->Link().TransmitCommand("AT");
     }
   };
-  runtime->StartRunLoop();
+  Run();
   runtime->SelectComPort(0);
 
   bool halting = false;
   pump.onpump = [&] {
     if (!Outermost() || !runtime->IsRunning()) return;
     if (halting) {
-      ran[kHaltCommands] = NestedPassesNow();
+      ran[kHaltCommands] = StepsNow();
     } else if (runtime->PassCount() >= 3) {
       halting = true;
       runtime->HaltRunLoop();
     }
   };
-  runtime->StartRunLoop();
+  Run();
   pump.onpump = nullptr;
-  ran[kStopped] = NestedPassesNow();
+  ran[kStopped] = StepsNow();
 
   EXPECT_EQ(ran[kStartCommands], 0u);
   EXPECT_EQ(ran[kDispatch], 1u);
@@ -75,17 +75,16 @@ TEST_F(NestedPasses, RunFromADispatchButNeverDuringStartHaltOrTheRunLoopsOwnMess
   ASSERT_EQ(sink.shown.size(), 1u);
 }
 
-// The quit reaches the nested pass and the loop below it; the program ends
-// once.
-TEST_F(NestedPasses, AQuitSeenInANestedPassEndsTheProgramOnce) {
+// A quit while a handler runs steps of its own: the program ends once.
+TEST_F(RunSteps, AQuitWhileAHandlerRunsStepsEndsTheProgramOnce) {
   StartSimulator("module A\n  T constant 1\n");
   Open();
   pump.onpump = [&] {
     if (!Outermost() || runtime->PassCount() < 3) return;
     pump.quit = true;
-    NestedPassesNow();
+    StepsNow();
   };
-  runtime->StartRunLoop();
+  Run();
 
   EXPECT_FALSE(runtime->IsRunning());
   EXPECT_EQ(pump.leftforquit, 1);
