@@ -33,7 +33,7 @@ struct Dispatches {
   bool counting = false;
   int base = 0;          // the loop level outside the test's own loop
   int nested = 0;        // dispatched from inside a handler
-  int nestedmodal = 0;   // of those, while a modal window was open
+  int nestedinloop = 0;  // of those, by an event loop entered in the handler
   int deepestlevel = 0;  // the deepest event loop one was delivered in
 };
 
@@ -52,7 +52,7 @@ public:
       g_dispatches.deepestlevel = std::max(g_dispatches.deepestlevel, level);
       if (m_handling > 0) {
         ++g_dispatches.nested;
-        if (QApplication::activeModalWidget()) ++g_dispatches.nestedmodal;
+        if (level > g_dispatches.base + 1) ++g_dispatches.nestedinloop;
       }
     }
     ++m_handling;
@@ -144,7 +144,7 @@ TEST(RunLoopOneLoop, NoHandlerOfTheProgramDispatchesEventsWhileARunIsOn) {
   // one loop Qt's modal window adds.
   EXPECT_GT(passesunderbox, 10u);
   EXPECT_GT(g_dispatches.nested, 0);
-  EXPECT_EQ(g_dispatches.nested, g_dispatches.nestedmodal);
+  EXPECT_EQ(g_dispatches.nested, g_dispatches.nestedinloop);
   EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 2);
   EXPECT_TRUE(sink.shown.empty());
 }
