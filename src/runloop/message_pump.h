@@ -10,8 +10,8 @@ namespace korvix {
 enum class RunLoopMessage : int { Start = 0x600, Halt = 0x601 };
 
 // The event loop of the interface thread as the Run-Loop sees it: it runs
-// the run's steps when they fall due, and the start's and the halt's
-// command lines pump it between lines. The program implements it over its
+// the run's steps when they fall due, and the halt's command lines pump it
+// between lines. The program implements it over its
 // toolkit; tests over a scripted queue.
 class MessagePump : public MessageQueue {
 public:

@@ -33,8 +33,9 @@ void ViewRuntime::StartRunLoop() {
   m_starting = true;
   StartRun();
   m_starting = false;
-  if (m_quit) return EndForQuit();
-  m_stage = PassStage::Work;
+  m_startlines.Begin(m_doc.m_runinitsend);
+  m_startturn = false;
+  m_stage = PassStage::StartLines;
   Suspend(0, false);
 }
 
@@ -81,8 +82,26 @@ void ViewRuntime::StartRun() {
   m_scripts.StartControls();
 
   m_link.m_rxbuffer.clear();
-  SendInitCommands();
-  if (m_quit) return;
+}
+
+// One line of the start's commands, or the waits after it; the event loop
+// runs whatever arrives meanwhile.
+void ViewRuntime::StartLinesStep() {
+  if (m_startturn) {
+    m_startturn = false;
+    if (m_link.ReadsWhileHeld()) m_link.PollComPort();
+  }
+  CommandLines::Wait wait;
+  if (m_startlines.Step(wait)) {
+    m_startturn = wait.turn;
+    Suspend(wait.ms, wait.portwakes);
+    return;
+  }
+  FinishStart();
+}
+
+// A command line that failed may have halted the run.
+void ViewRuntime::FinishStart() {
   if (m_run.IsRunning()) m_scripts.StartButtonArraysAtRun();
   const std::string script = ExpandLabelRefs(m_doc.m_runinitscript);
   if (m_run.IsRunning() && !script.empty()) m_scripts.RunScriptByName(script);
@@ -92,12 +111,15 @@ void ViewRuntime::StartRun() {
   m_lastpoll = m_clock.Now() - static_cast<uint32_t>(m_doc.m_polldelay);
   m_recomputestamps.assign(kObjectKindCount, {});
   m_drawnpivots.clear();
+  m_stage = PassStage::Work;
+  Suspend(0, false);
 }
 
 bool ViewRuntime::RunStep() {
   if (!m_run.IsRunning() || m_starting || m_halting || m_stepping || m_runmessages.AnyOpen()) return false;
   m_stepping = true;
   switch (m_stage) {
+    case PassStage::StartLines: StartLinesStep(); break;
     case PassStage::Work: WorkStep(); break;
     case PassStage::AfterReducedWait: FinishStep(); break;
     case PassStage::Turn: TurnStep(); break;
@@ -115,8 +137,8 @@ void ViewRuntime::OnQuit() {
   if (m_run.IsRunning()) EndForQuit();
 }
 
-// A quit that the start's or the halt's pumping saw and the program's own
-// exit may both come here; the program is told once.
+// A quit that the halt's pumping saw and the program's own exit may both
+// come here; the program is told once.
 void ViewRuntime::EndForQuit() {
   m_run.SetRunning(false);
   m_link.m_pollport = 0;
@@ -230,32 +252,15 @@ void ViewRuntime::StartChartRecorder(int index) {
 void ViewRuntime::SendInitCommands() { SendCommandLines(m_doc.m_runinitsend, true); }
 
 void ViewRuntime::SendCommandLines(const std::string& text, bool whilerunning) {
-  constexpr uint32_t kLineWaitMs = 100;
-  constexpr uint32_t kBetweenLinesMs = 3;
-  size_t at = 0;
-  while (at < text.size() && !m_quit && (!whilerunning || m_run.IsRunning())) {
-    size_t end = text.find('\r', at);
-    // A last line without its CR is still a command the user wrote.
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, end - at);
-    at = end + 2;  // past the CR and the LF after it
-    if (line.empty()) continue;
-    const std::string address(1, line[0]);
-    if (m_link.TransmitCommand(line) == 0) {
-      m_link.WaitForReply(kLineWaitMs, address);
-      DispatchReceivedLines();
-      m_link.TransmitCommand(line);
+  CommandLines lines(m_link, *this, m_clock);
+  lines.Begin(text);
+  CommandLines::Wait wait;
+  while (!m_quit && (!whilerunning || m_run.IsRunning()) && lines.Step(wait)) {
+    if (wait.turn) {
+      if (!PumpAndRead()) m_quit = true;
+    } else if (wait.ms > 0) {
+      m_link.WaitReadable(wait.ms);
     }
-    m_link.WaitForReply(kLineWaitMs, address);
-    m_link.m_rxbuffer.clear();
-    // A channel setup command ("AS" and a channel letter) takes a module
-    // a while longer.
-    if (line.size() == 3 && line[1] == 'S' && line[2] >= 'A' && line[2] <= 'N') {
-      m_link.WaitForReply(kLineWaitMs, address);
-      DispatchReceivedLines();
-    }
-    m_clock.SleepMs(kBetweenLinesMs);
-    if (!PumpAndRead()) m_quit = true;
   }
 }
 

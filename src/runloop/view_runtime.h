@@ -24,6 +24,7 @@
 #include "recording/popup_box.h"
 #include "recording/run_clock.h"
 #include "render/object_run_states.h"
+#include "runloop/command_lines.h"
 #include "runloop/message_pump.h"
 #include "runloop/publishing.h"
 #include "runloop/run_loop_messages.h"
@@ -80,8 +81,8 @@ struct RuntimeServices {
 // the COM link, the label values with their dispatcher, the data log, the
 // Chart Recorder memories, the run-time clock and the popup box. The run is
 // a sequence of steps that the event loop of the caller's thread runs when
-// they fall due; only the start's and the halt's command lines still pump
-// that loop between lines (docs/run-loop.md).
+// they fall due; only the halt's command lines still pump that loop between
+// lines (docs/run-loop.md).
 class ViewRuntime final : public PortSelection,
                           public RunLoopHalt,
                           public ReplyTracking,
@@ -197,8 +198,11 @@ private:
     int index;
   };
 
-  // Start.
+  // Start: what comes before its command lines, each step of those, and
+  // what follows them.
   void StartRun();
+  void StartLinesStep();
+  void FinishStart();
   void SetStartValues();
   void StartVariables();
   void StartGauges();
@@ -225,9 +229,9 @@ private:
   // Running, and no halt begun: what the plant shows is the run's.
   bool Recording() const { return m_run.IsRunning() && !m_halting; }
 
-  // The lines of a command text, each sent with the waits modules need
-  // between commands and the event loop pumped after each; a quit seen there
-  // stops the sending.
+  // The lines of a command text sent at once, the waits modules need between
+  // commands waited here and the event loop pumped after each line; a quit
+  // seen there stops the sending.
   void SendCommandLines(const std::string& text, bool whilerunning);
   // Pumps, runs idle work and reads a byte; false when a quit was seen.
   bool PumpAndRead();
@@ -289,9 +293,13 @@ private:
   bool m_starting = false;
   bool m_halting = false;
   bool m_stepping = false;
-  // Where the pass stands: the step RunStep runs next.
-  enum class PassStage { Work, AfterReducedWait, Turn };
+  // Where the run stands: the step RunStep runs next.
+  enum class PassStage { StartLines, Work, AfterReducedWait, Turn };
   PassStage m_stage = PassStage::Work;
+  // The start's command lines; after a line the port is read once the event
+  // loop has had its turn.
+  CommandLines m_startlines;
+  bool m_startturn = false;
   uint64_t m_passes = 0;
   uint64_t m_polls = 0;
   // Made last, from everything above.

@@ -19,28 +19,27 @@ protected:
     --m_depth;
     return ran ? 1 : 0;
   }
+
   bool Outermost() const { return m_depth == 0; }
 
 private:
   int m_depth = 0;
 };
 
-TEST_F(RunSteps, RunFromAHandlerButNeverDuringStartHaltOrTheRunLoopsOwnMessage) {
+TEST_F(RunSteps, RunFromAHandlerButNeverDuringTheHaltOrTheRunLoopsOwnMessage) {
   StartSimulator("module A\n  T constant 1\n");
-  // Two lines each, so that the fake queue has a turn between them.
+  // Two halt lines, so that the fake queue has a turn between them.
   doc.m_runinitsend = "AT\r\nAT\r\n";
   doc.m_runexitsend = "AT\r\nAT\r\n";
   Open();
 
-  enum Moment { kStartCommands, kDispatch, kOwnMessage, kHaltCommands, kStopped, kMoments };
+  enum Moment { kDispatch, kOwnMessage, kHaltCommands, kStopped, kMoments };
   constexpr uint64_t kNotSeen = 9;
-  uint64_t ran[kMoments] = {kNotSeen, kNotSeen, kNotSeen, kNotSeen, kNotSeen};
+  uint64_t ran[kMoments] = {kNotSeen, kNotSeen, kNotSeen, kNotSeen};
   sink.onshow = [&] { ran[kOwnMessage] = StepsNow(); };
   pump.onpump = [&] {
     if (!Outermost() || !runtime->IsRunning()) return;
-    if (runtime->PassCount() == 0) {
-      ran[kStartCommands] = StepsNow();
-    } else if (runtime->PassCount() >= 3 && ran[kDispatch] == kNotSeen) {
+    if (runtime->PassCount() >= 3 && ran[kDispatch] == kNotSeen) {
       ran[kDispatch] = StepsNow();
     } else if (ran[kDispatch] != kNotSeen) {
       // A command the operator's click sends while no port is selected: the
@@ -66,13 +65,36 @@ TEST_F(RunSteps, RunFromAHandlerButNeverDuringStartHaltOrTheRunLoopsOwnMessage) 
   pump.onpump = nullptr;
   ran[kStopped] = StepsNow();
 
-  EXPECT_EQ(ran[kStartCommands], 0u);
   EXPECT_EQ(ran[kDispatch], 1u);
   EXPECT_EQ(ran[kOwnMessage], 0u);
   EXPECT_EQ(ran[kHaltCommands], 0u);
   EXPECT_EQ(ran[kStopped], 0u);
   EXPECT_EQ(pump.leftforquit, 0);
   ASSERT_EQ(sink.shown.size(), 1u);
+}
+
+// The start's command lines are steps of their own: the loop has its turns
+// between them, and the first pass comes once they are all out.
+TEST_F(RunSteps, TheStartsCommandLinesGoOutAsStepsBeforeTheFirstPass) {
+  StartSimulator("module A\n  T constant 1\n");
+  doc.m_runinitsend = "AT\r\nAT\r\n";
+  Open();
+
+  runtime->StartRunLoop();
+  EXPECT_EQ(wire.Written(), "");
+  int steps = 0;
+  std::string atfirstpass;
+  while (runtime->IsRunning() && runtime->PassCount() == 0 && steps < 1000) {
+    pump.WaitForStep(runtime->Link());
+    ASSERT_TRUE(runtime->RunStep());
+    ++steps;
+    if (runtime->PassCount() > 0) atfirstpass = wire.Written();
+  }
+  runtime->HaltRunLoop();
+
+  EXPECT_EQ(atfirstpass, "AT\rAT\r");
+  // A line, its reply wait and the turn after it at the least.
+  EXPECT_GE(steps, 5);
 }
 
 // A quit while a handler runs steps of its own: the program ends once.

@@ -30,7 +30,7 @@ namespace korvix::testing {
 
 // A message queue that holds nothing but the posted Run-Loop messages and a
 // quit the test asks for; the test's hook runs once at every pump: once a
-// pass, and between the start's and the halt's command lines.
+// pass, and between the halt's command lines.
 class FakeMessagePump final : public MessagePump {
 public:
   std::function<void()> onpump;
@@ -197,8 +197,8 @@ protected:
   }
 
   // The start, then the steps as an event loop runs them until the run
-  // ends; a quit the test asks for at a pass's pump leaves the program as
-  // its main would.
+  // ends; the queue has its turn once a pass. A quit the test asks for there
+  // leaves the program as its main would.
   void Run() {
     runtime->StartRunLoop();
     uint64_t pumped = runtime->PassCount();

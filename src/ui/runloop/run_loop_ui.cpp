@@ -86,10 +86,6 @@ CRunLoopUi::~CRunLoopUi() {
 
 void CRunLoopUi::OnRunLoopStart() {
   if (m_runtime->IsRunning()) return;
-  ShowRunning(true);
-  // The other commands ask the runtime whether it runs, which it does from
-  // the start on; the start's own pumping dispatches this.
-  QMetaObject::invokeMethod(this, &CRunLoopUi::UpdateCommands, Qt::QueuedConnection);
   m_runtime->StartRunLoop();
   UpdateCommands();
 }
