@@ -42,8 +42,10 @@ void ViewRuntime::WithPolled(PolledRef ref, Use&& use) {
   });
 }
 
-// The pass up to its reduced-CPU wait.
+// The read of the port the last pass's wait ended with, and the pass up to
+// its reduced-CPU wait.
 void ViewRuntime::WorkStep() {
+  if (m_link.ReadsWhileHeld()) m_link.PollComPort();
   ++m_passes;
   PollStep();
   RecomputeStep();
@@ -67,20 +69,13 @@ void ViewRuntime::WorkStep() {
 }
 
 // The rest of the pass; then the event loop has its turn, so that what the
-// user did is handled before the port is read.
+// user did is handled before the port is read, until a poll falls due or
+// the port has a byte.
 void ViewRuntime::FinishStep() {
   DispatchReceivedLines();
   ServiceReplyTimeouts();
   m_values.ServicePendingSends();
   m_dde.SendDdeAdvise();
-  m_stage = PassStage::Turn;
-  Suspend(0, false);
-}
-
-// After the loop's turn: one read of the port, then the next pass once a
-// poll falls due or the port has a byte.
-void ViewRuntime::TurnStep() {
-  if (m_link.ReadsWhileHeld()) m_link.PollComPort();
   m_stage = PassStage::Work;
   Suspend(m_doc.m_reducedcpu == 0 ? IdleWait() : 0, true);
 }

@@ -122,7 +122,6 @@ bool ViewRuntime::RunStep() {
     case PassStage::StartLines: StartLinesStep(); break;
     case PassStage::Work: WorkStep(); break;
     case PassStage::AfterReducedWait: FinishStep(); break;
-    case PassStage::Turn: TurnStep(); break;
   }
   m_stepping = false;
   return true;

@@ -109,8 +109,8 @@ public:
   // Runs the start and asks the event loop for the first pass; returns
   // before any pass runs.
   void StartRunLoop();
-  // The run's next step, once the event loop finds it due: a pass up to its
-  // reduced-CPU wait, the rest of it, or the read after the loop's turn.
+  // The run's next step, once the event loop finds it due: a start command
+  // line, or a pass up to its reduced-CPU wait, or the rest of it.
   // False, and nothing done, while no run is on, or while it is held: the
   // start, the halt or a step of this run under way further down the stack,
   // or a message of the Run-Loop waiting for the user. The host then looks
@@ -212,7 +212,6 @@ private:
   // The steps of one pass, and between them the pass's waits.
   void WorkStep();
   void FinishStep();
-  void TurnStep();
   void Suspend(uint32_t ms, bool portwakes);
   void PollStep();
   void RecomputeStep();
@@ -294,7 +293,7 @@ private:
   bool m_halting = false;
   bool m_stepping = false;
   // Where the run stands: the step RunStep runs next.
-  enum class PassStage { StartLines, Work, AfterReducedWait, Turn };
+  enum class PassStage { StartLines, Work, AfterReducedWait };
   PassStage m_stage = PassStage::Work;
   // The start's command lines; after a line the port is read once the event
   // loop has had its turn.
