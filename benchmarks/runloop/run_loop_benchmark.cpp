@@ -46,15 +46,15 @@ double ThreadCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Nothing queued. It measures from the first pump, after the start has
-// waited for its second edge, and ends the run when its time is up.
+// Nothing queued: the event loop runs the run's steps when they fall due
+// and nothing else. It measures from the first pass, after the start has
+// waited for its second edge, the longest time a step kept the loop from
+// its turn, and ends the run when its time is up.
 class TimedPump final : public MessagePump {
 public:
-  ViewRuntime* runtime = nullptr;
   std::chrono::steady_clock::time_point first{};
   double cpufirst = 0;
   uint64_t pollsfirst = 0;
-  std::chrono::steady_clock::time_point last{};
   double longestgapms = 0;
   // Waits over what a user notices as a stall; on a loaded machine the
   // longest one alone may be the scheduler's.
@@ -63,22 +63,6 @@ public:
   QueuedMessage PeekQueuedMessage() override { return m_turn ? QueuedMessage::Other : QueuedMessage::None; }
   bool PumpMessage() override {
     m_turn = false;
-    const auto now = std::chrono::steady_clock::now();
-    if (first != std::chrono::steady_clock::time_point{}) {
-      const double gapms = std::chrono::duration<double, std::milli>(now - last).count();
-      longestgapms = std::max(longestgapms, gapms);
-      if (gapms > kStallMs) ++longgaps;
-    }
-    last = now;
-    if (first == std::chrono::steady_clock::time_point{}) {
-      first = now;
-      longestgapms = 0;
-      longgaps = 0;
-      cpufirst = ThreadCpuSeconds();
-      pollsfirst = runtime->PollCount();
-    } else if (now - first >= kRunTime) {
-      runtime->HaltRunLoop();
-    }
     return true;
   }
   void PostQuitMessage() override {}
@@ -86,12 +70,46 @@ public:
     m_turn = true;
     return false;
   }
-  void WaitMessage(uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  void ScheduleStep(uint32_t ms, bool portwakes) override {
+    m_stepms = ms;
+    m_portwakes = portwakes;
+  }
   void PostRunLoopMessage(RunLoopMessage) override {}
-  void EndProcess() override {}
+  void LeaveForQuit() override {}
+
+  void Run(ViewRuntime& runtime) {
+    first = {};
+    runtime.StartRunLoop();
+    while (runtime.IsRunning()) {
+      if (m_stepms > 0) {
+        if (m_portwakes)
+          runtime.Link().WaitReadable(m_stepms);
+        else
+          std::this_thread::sleep_for(std::chrono::milliseconds(m_stepms));
+      }
+      const auto before = std::chrono::steady_clock::now();
+      if (first == std::chrono::steady_clock::time_point{} && runtime.PassCount() > 0) {
+        first = before;
+        longestgapms = 0;
+        longgaps = 0;
+        cpufirst = ThreadCpuSeconds();
+        pollsfirst = runtime.PollCount();
+      } else if (first != std::chrono::steady_clock::time_point{} && before - first >= kRunTime) {
+        runtime.HaltRunLoop();
+        break;
+      }
+      runtime.RunStep();
+      const double gapms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+      if (first == std::chrono::steady_clock::time_point{}) continue;
+      longestgapms = std::max(longestgapms, gapms);
+      if (gapms > kStallMs) ++longgaps;
+    }
+  }
 
 private:
   bool m_turn = true;
+  uint32_t m_stepms = 0;
+  bool m_portwakes = false;
 };
 
 class NoWindow final : public RuntimeWindow {
@@ -122,7 +140,6 @@ struct PolledBank {
     MapComPort(profile, 0, simulator.DevicePath());
     runtime.emplace(
         doc, RuntimeServices{profile, sink, clock, wall, pump, window, popup, ExistingScripts(scripts), weblog, dde});
-    pump.runtime = &*runtime;
     runtime->OnInitialUpdate();
   }
 
@@ -158,8 +175,7 @@ void RunLoopPolling(benchmark::State& state) {
   double seconds = 0;
   double cpu = 0;
   for (auto _ : state) {
-    pump.first = {};
-    runtime.StartRunLoop();
+    pump.Run(runtime);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - pump.first).count();
     cpu += ThreadCpuSeconds() - pump.cpufirst;
     polls += static_cast<double>(runtime.PollCount() - pump.pollsfirst);
@@ -210,8 +226,7 @@ void RunLoopWithATalker(benchmark::State& state) {
   double longest = 0;
   double stalls = 0;
   for (auto _ : state) {
-    pump.first = {};
-    runtime.StartRunLoop();
+    pump.Run(runtime);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - pump.first).count();
     polls += static_cast<double>(runtime.PollCount() - pump.pollsfirst);
     longest = std::max(longest, pump.longestgapms);
@@ -248,8 +263,7 @@ void RunLoopWithAStreamer(benchmark::State& state) {
   double longest = 0;
   double stalls = 0;
   for (auto _ : state) {
-    pump.first = {};
-    runtime.StartRunLoop();
+    pump.Run(runtime);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - pump.first).count();
     longest = std::max(longest, pump.longestgapms);
     stalls += pump.longgaps;

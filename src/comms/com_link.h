@@ -69,6 +69,18 @@ public:
   // 1 when a line was read (or the open one ended).
   int PollComPort();
   void WaitForReply(uint32_t ms, const std::string& expected);
+  // The same wait for a caller that returns to its event loop meanwhile:
+  // Begin first waits out what the line still owes, Step reads what came
+  // in and is true once a line that begins as `expected` does arrived or
+  // the time is up; until then `waitms` says how long the caller may sleep,
+  // a byte on the port waking it early.
+  struct ReplyWait {
+    std::string text;
+    uint32_t start = 0;
+    uint32_t ms = 0;
+  };
+  ReplyWait BeginReplyWait(uint32_t ms, const std::string& expected);
+  bool StepReplyWait(const ReplyWait& wait, uint32_t& waitms);
   // 0 when the quit message was seen.
   int PumpWhileHeld();
   void FlushComInput();

@@ -133,20 +133,33 @@ void ComLink::WaitForReply(uint32_t ms, const std::string& expected) {
 }
 
 void ComLink::AwaitLine(uint32_t ms, const std::string& expected) {
-  const std::string text = ExpandCharCodes(expected);
-  const uint32_t start = m_clock.Now();
+  const ReplyWait wait{ExpandCharCodes(expected), m_clock.Now(), ms};
+  uint32_t waitms = 0;
+  while (!StepReplyWait(wait, waitms)) {
+    if (waitms > 0 && IsOpen()) m_comhandle->WaitReadable(std::chrono::milliseconds(waitms));
+  }
+}
+
+ComLink::ReplyWait ComLink::BeginReplyWait(uint32_t ms, const std::string& expected) {
+  SettleLine();
+  return {ExpandCharCodes(expected), m_clock.Now(), ms};
+}
+
+bool ComLink::StepReplyWait(const ReplyWait& wait, uint32_t& waitms) {
   for (;;) {
-    const uint32_t elapsed = ElapsedMs(m_clock.Now(), start);
-    if (elapsed >= ms || !IsOpen() || !PortSelected()) break;
+    const uint32_t elapsed = ElapsedMs(m_clock.Now(), wait.start);
+    if (elapsed >= wait.ms || !IsOpen() || !PortSelected()) break;
     if (PollComPort() == 1) {
-      if (!text.empty() && LastLineStartsWith(text[0])) return;
+      if (!wait.text.empty() && LastLineStartsWith(wait.text[0])) return true;
       continue;
     }
     // An open line's bytes are waited for where it is read on; one still
     // open when the time is up is read on by whoever reads next.
-    if (IsOpen() && !m_lineopen) m_comhandle->WaitReadable(MsLeft(ms, elapsed));
+    waitms = m_lineopen ? 0 : wait.ms - elapsed;
+    return false;
   }
   m_replies.ServiceReplyTimeouts();
+  return true;
 }
 
 int ComLink::PumpWhileHeld() {

@@ -9,19 +9,22 @@ namespace korvix {
 // The view's private messages that start and halt the Run-Loop.
 enum class RunLoopMessage : int { Start = 0x600, Halt = 0x601 };
 
-// The message queue of the interface thread as the Run-Loop pumps it from
-// inside its handler. The program implements it over its toolkit; tests
-// over a scripted queue.
+// The event loop of the interface thread as the Run-Loop sees it: it runs
+// the run's steps when they fall due, and the halt's command lines pump it
+// between lines. The program implements it over its
+// toolkit; tests over a scripted queue.
 class MessagePump : public MessageQueue {
 public:
-  // Sleeps until a message arrives or `ms` have passed.
-  virtual void WaitMessage(uint32_t ms) = 0;
+  // The run's next step (ViewRuntime::RunStep) is due in `ms`, or as soon as
+  // the port has a byte to read when `portwakes`. One request stands at a
+  // time: a new one replaces it. The loop handles what arrives meanwhile.
+  virtual void ScheduleStep(uint32_t ms, bool portwakes) = 0;
   // Queued, so that it runs after the handler that posts it returns.
   virtual void PostRunLoopMessage(RunLoopMessage message) = 0;
-  // A quit seen while running ends the program at once, with no save
-  // question. Whatever the Run-Loop writes is written whole records at a
-  // time, so nothing is left half-written when this runs.
-  virtual void EndProcess() = 0;
+  // A quit seen while running has ended the run, with no save question and
+  // no halt commands; the program leaves through its ordinary exit once the
+  // handlers under way have returned. Called once per quit.
+  virtual void LeaveForQuit() = 0;
 };
 
 }  // namespace korvix

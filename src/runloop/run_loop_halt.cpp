@@ -22,6 +22,8 @@ void ViewRuntime::HaltRunLoop() {
   m_link.m_pollport = 0;
   m_dde.SendDdeAdvise();
   m_halting = false;
+  // A quit that the halt commands' pumping saw.
+  if (m_quit) EndForQuit();
 }
 
 void ViewRuntime::ResetRunState(bool wasrunning) {

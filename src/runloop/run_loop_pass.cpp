@@ -42,7 +42,10 @@ void ViewRuntime::WithPolled(PolledRef ref, Use&& use) {
   });
 }
 
-bool ViewRuntime::RunPass() {
+// The read of the port the last pass's wait ended with, and the pass up to
+// its reduced-CPU wait.
+void ViewRuntime::WorkStep() {
+  if (m_link.ReadsWhileHeld()) m_link.PollComPort();
   ++m_passes;
   PollStep();
   RecomputeStep();
@@ -57,14 +60,24 @@ bool ViewRuntime::RunPass() {
   m_scripts.ServiceDialQueue(m_telephoneringtime);
   PivotTrackerStep();
   ClockStep();
-  if (m_doc.m_reducedcpu != 0) WaitForMessage(kReducedCpuWaitMs);
+  if (m_doc.m_reducedcpu != 0) {
+    m_stage = PassStage::AfterReducedWait;
+    Suspend(kReducedCpuWaitMs, false);
+    return;
+  }
+  FinishStep();
+}
+
+// The rest of the pass; then the event loop has its turn, so that what the
+// user did is handled before the port is read, until a poll falls due or
+// the port has a byte.
+void ViewRuntime::FinishStep() {
   DispatchReceivedLines();
   ServiceReplyTimeouts();
   m_values.ServicePendingSends();
   m_dde.SendDdeAdvise();
-  if (!PumpAndRead()) return false;
-  if (m_doc.m_reducedcpu == 0 && m_run.IsRunning()) IdleUntilDue();
-  return true;
+  m_stage = PassStage::Work;
+  Suspend(m_doc.m_reducedcpu == 0 ? IdleWait() : 0, true);
 }
 
 void ViewRuntime::PollStep() {
@@ -203,12 +216,11 @@ void ViewRuntime::ClockStep() {
   for (const char* name : kClockNames) m_values.RunConditionalsFor(name);
 }
 
-void ViewRuntime::IdleUntilDue() {
+uint32_t ViewRuntime::IdleWait() {
   const uint32_t interval = static_cast<uint32_t>(std::max(0, m_doc.m_polldelay));
   const uint32_t since = ElapsedMs(m_clock.Now(), m_lastpoll);
   const uint32_t untilpoll = PolledCount() == 0 || since >= interval ? kIdleWaitMs : interval - since;
-  const uint32_t wait = std::min(untilpoll, kIdleWaitMs);
-  if (wait > 0) m_link.WaitReadable(wait);
+  return std::min(untilpoll, kIdleWaitMs);
 }
 
 }  // namespace korvix

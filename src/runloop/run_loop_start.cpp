@@ -47,17 +47,16 @@ void ViewRuntime::StartRunLoop() {
   m_run.SetRunning(true);
   m_quit = false;
   m_ended = false;
-  // A run started from the dispatch of one that has just halted stacks on
-  // it.
-  ++m_frames;
-  const bool outerlooping = m_looping;
-  m_looping = false;
-  StartAndRun();
-  m_looping = outerlooping;
-  --m_frames;
+  m_starting = true;
+  StartRun();
+  m_starting = false;
+  m_startlines.Begin(m_doc.m_runinitsend);
+  m_startturn = false;
+  m_stage = PassStage::StartLines;
+  Suspend(0, false);
 }
 
-void ViewRuntime::StartAndRun() {
+void ViewRuntime::StartRun() {
   m_values.Random().Seed(static_cast<uint32_t>(std::time(nullptr)));
 
   m_window.DeselectAll();
@@ -65,10 +64,7 @@ void ViewRuntime::StartAndRun() {
   m_link.FlushComInput();
   // A Communications Error in the flush has halted the run already: nothing
   // of the start may follow its halt.
-  if (!m_run.IsRunning()) {
-    if (m_quit) EndForQuit();
-    return;
-  }
+  if (!m_run.IsRunning()) return;
   m_values.ClearPendingReplies();
   m_link.ResetCollisionWatch();
   m_values.State().m_recdata.clear();
@@ -103,8 +99,26 @@ void ViewRuntime::StartAndRun() {
   m_scripts.StartControls();
 
   m_link.m_rxbuffer.clear();
-  SendInitCommands();
-  if (m_quit) return EndForQuit();
+}
+
+// One line of the start's commands, or the waits after it; the event loop
+// runs whatever arrives meanwhile.
+void ViewRuntime::StartLinesStep() {
+  if (m_startturn) {
+    m_startturn = false;
+    if (m_link.ReadsWhileHeld()) m_link.PollComPort();
+  }
+  CommandLines::Wait wait;
+  if (m_startlines.Step(wait)) {
+    m_startturn = wait.turn;
+    Suspend(wait.ms, wait.portwakes);
+    return;
+  }
+  FinishStart();
+}
+
+// A command line that failed may have halted the run.
+void ViewRuntime::FinishStart() {
   if (m_run.IsRunning()) m_scripts.StartButtonArraysAtRun();
   const std::string script = ExpandLabelRefs(m_doc.m_runinitscript);
   if (m_run.IsRunning() && !script.empty()) m_scripts.RunScriptByName(script);
@@ -114,34 +128,39 @@ void ViewRuntime::StartAndRun() {
   m_lastpoll = m_clock.Now() - static_cast<uint32_t>(m_doc.m_polldelay);
   m_recomputestamps.assign(kObjectKindCount, {});
   m_drawnpivots.clear();
-  m_looping = true;
-  while (m_run.IsRunning()) {
-    if (!RunPass()) return EndForQuit();
+  m_stage = PassStage::Work;
+  Suspend(0, false);
+}
+
+bool ViewRuntime::RunStep() {
+  if (!m_run.IsRunning() || m_starting || m_halting || m_stepping || m_runmessages.AnyOpen()) return false;
+  m_stepping = true;
+  switch (m_stage) {
+    case PassStage::StartLines: StartLinesStep(); break;
+    case PassStage::Work: WorkStep(); break;
+    case PassStage::AfterReducedWait: FinishStep(); break;
   }
-  // A quit that the halt commands' pumping saw.
-  if (m_quit) EndForQuit();
+  m_stepping = false;
+  return true;
 }
 
-void ViewRuntime::RunNestedPass() {
-  if (!NestedPassMayRun()) return;
-  ++m_frames;
-  const bool going = RunPass();
-  --m_frames;
-  if (!going) EndForQuit();
+// A step that halted the run asks for nothing more.
+void ViewRuntime::Suspend(uint32_t ms, bool portwakes) {
+  if (m_run.IsRunning()) m_pump.ScheduleStep(ms, portwakes);
 }
 
-bool ViewRuntime::NestedPassMayRun() const {
-  return m_run.IsRunning() && m_looping && !m_halting && !m_runmessages.AnyOpen() && m_frames == m_dispatching;
+void ViewRuntime::OnQuit() {
+  if (m_run.IsRunning()) EndForQuit();
 }
 
-// A nested pass and the loop below it both see the same quit; the program
-// ends once.
+// A quit that the halt's pumping saw and the program's own exit may both
+// come here; the program is told once.
 void ViewRuntime::EndForQuit() {
   m_run.SetRunning(false);
   m_link.m_pollport = 0;
   if (m_ended) return;
   m_ended = true;
-  m_pump.EndProcess();
+  m_pump.LeaveForQuit();
 }
 
 void ViewRuntime::SetStartValues() {
@@ -248,67 +267,21 @@ void ViewRuntime::StartChartRecorder(int index) {
 
 void ViewRuntime::SendInitCommands() { SendCommandLines(m_doc.m_runinitsend, true); }
 
-bool ViewRuntime::SendCommandLines(const std::string& text, bool whilerunning) {
-  constexpr uint32_t kLineWaitMs = 100;
-  constexpr uint32_t kBetweenLinesMs = 3;
-  size_t at = 0;
-  while (at < text.size() && (!whilerunning || m_run.IsRunning())) {
-    size_t end = text.find('\r', at);
-    // A last line without its CR is still a command the user wrote.
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, end - at);
-    at = end + 2;  // past the CR and the LF after it
-    if (line.empty()) continue;
-    const std::string address(1, line[0]);
-    if (m_link.TransmitCommand(line) == 0) {
-      m_link.WaitForReply(kLineWaitMs, address);
-      DispatchReceivedLines();
-      m_link.TransmitCommand(line);
-    }
-    m_link.WaitForReply(kLineWaitMs, address);
-    m_link.m_rxbuffer.clear();
-    // A channel setup command ("AS" and a channel letter) takes a module
-    // a while longer.
-    if (line.size() == 3 && line[1] == 'S' && line[2] >= 'A' && line[2] <= 'N') {
-      m_link.WaitForReply(kLineWaitMs, address);
-      DispatchReceivedLines();
-    }
-    m_clock.SleepMs(kBetweenLinesMs);
-    if (!PumpAndRead()) {
-      m_quit = true;
-      return false;
+void ViewRuntime::SendCommandLines(const std::string& text, bool whilerunning) {
+  CommandLines lines(m_link, *this, m_clock);
+  lines.Begin(text);
+  CommandLines::Wait wait;
+  while (!m_quit && (!whilerunning || m_run.IsRunning()) && lines.Step(wait)) {
+    if (wait.turn) {
+      if (!PumpAndRead()) m_quit = true;
+    } else if (wait.ms > 0) {
+      m_link.WaitReadable(wait.ms);
     }
   }
-  return true;
 }
 
 bool ViewRuntime::PumpAndRead() { return m_link.PumpWhileHeld() == 1; }
 
-bool ViewRuntime::PumpMessage() {
-  const bool counted = EnterDispatch();
-  const bool going = m_pump.PumpMessage();
-  LeaveDispatch(counted);
-  return going;
-}
-
-// The toolkit dispatches what arrives while the pass waits, so a window the
-// user opens may start here as well as in the pump.
-void ViewRuntime::WaitForMessage(uint32_t ms) {
-  const bool counted = EnterDispatch();
-  m_pump.WaitMessage(ms);
-  LeaveDispatch(counted);
-}
-
-// Only the innermost pass's dispatch counts: a loop of its own that a
-// dispatched window pumps the same way is still inside it.
-bool ViewRuntime::EnterDispatch() {
-  if (m_dispatching >= m_frames) return false;
-  ++m_dispatching;
-  return true;
-}
-
-void ViewRuntime::LeaveDispatch(bool counted) {
-  if (counted) --m_dispatching;
-}
+bool ViewRuntime::PumpMessage() { return m_pump.PumpMessage(); }
 
 }  // namespace korvix

@@ -23,6 +23,7 @@
 #include "recording/log_file_access.h"
 #include "recording/popup_box.h"
 #include "recording/run_clock.h"
+#include "runloop/command_lines.h"
 #include "runloop/message_pump.h"
 #include "runloop/publishing.h"
 #include "runloop/run_loop_messages.h"
@@ -78,9 +79,10 @@ struct RuntimeServices {
 
 // The run-time state of the view and its Run-Loop, apart from any toolkit:
 // the COM link, the label values with their dispatcher, the data log, the
-// Chart Recorder memories, the run-time clock and the popup box. The loop
-// runs on the caller's thread inside StartRunLoop and pumps the messages of
-// that thread itself.
+// Chart Recorder memories, the run-time clock and the popup box. The run is
+// a sequence of steps that the event loop of the caller's thread runs when
+// they fall due; only the halt's command lines still pump that loop between
+// lines (docs/run-loop.md).
 class ViewRuntime final : public PortSelection,
                           public RunLoopHalt,
                           public ReplyTracking,
@@ -104,15 +106,18 @@ public:
   // A project set to start by itself posts the start message.
   void OnInitialUpdate();
 
+  // Runs the start and asks the event loop for the first pass; returns
+  // before any pass runs.
   void StartRunLoop();
-  // One pass for an event loop entered from the Run-Loop's dispatch, such as
-  // a modal window the user opened, so that the plant is polled and logged
-  // while it is open. Runs only while every pass under way is waiting in
-  // its dispatch, never while the start or the halt sends its commands and
-  // never while a message of the Run-Loop waits for the user. A quit it
-  // sees ends the program as in the Run-Loop's own pump.
-  void RunNestedPass();
-  bool NestedPassMayRun() const;
+  // The run's next step, once the event loop finds it due: a start command
+  // line, or a pass up to its reduced-CPU wait, or the rest of it.
+  // False, and nothing done, while no run is on, or while it is held: the
+  // start, the halt or a step of this run under way further down the stack,
+  // or a message of the Run-Loop waiting for the user. The host then looks
+  // again a little later, unless what held it asks for a step first.
+  bool RunStep();
+  // The program is leaving: a run still on ends without its halt commands.
+  void OnQuit();
   void HaltRunLoop() override;
   void SendInitCommands() override;
   void OnStartRunLoopMessage() { StartRunLoop(); }
@@ -193,16 +198,21 @@ private:
     int index;
   };
 
-  // Start.
-  void StartAndRun();
+  // Start: what comes before its command lines, each step of those, and
+  // what follows them.
+  void StartRun();
+  void StartLinesStep();
+  void FinishStart();
   void SetStartValues();
   void StartVariables();
   void StartGauges();
   void StartLampsAndCounters();
   void StartChartRecorders();
 
-  // One pass; false when the program is to end.
-  bool RunPass();
+  // The steps of one pass, and between them the pass's waits.
+  void WorkStep();
+  void FinishStep();
+  void Suspend(uint32_t ms, bool portwakes);
   void PollStep();
   void RecomputeStep();
   void ChartStep();
@@ -210,21 +220,20 @@ private:
   void WebLogStep();
   void PivotTrackerStep();
   void ClockStep();
-  void IdleUntilDue();
+  // How long the pass may wait for the port before the next one.
+  uint32_t IdleWait();
 
   // Halt.
   void ResetRunState(bool wasrunning);
   // Running, and no halt begun: what the plant shows is the run's.
   bool Recording() const { return m_run.IsRunning() && !m_halting; }
 
-  // The lines of a command text, each sent with the waits modules need
-  // between commands; false when a quit ended the pumping.
-  bool SendCommandLines(const std::string& text, bool whilerunning);
+  // The lines of a command text sent at once, the waits modules need between
+  // commands waited here and the event loop pumped after each line; a quit
+  // seen there stops the sending.
+  void SendCommandLines(const std::string& text, bool whilerunning);
   // Pumps, runs idle work and reads a byte; false when a quit was seen.
   bool PumpAndRead();
-  void WaitForMessage(uint32_t ms);
-  bool EnterDispatch();
-  void LeaveDispatch(bool counted);
   void EndForQuit();
 
   int PolledCount();
@@ -280,12 +289,16 @@ private:
   std::vector<PivotTexts> m_drawnpivots;
   bool m_quit = false;
   bool m_ended = false;
+  bool m_starting = false;
   bool m_halting = false;
-  // Passes on the stack (the run's own loop counts as one) and how many of
-  // them wait in their dispatch; a nested pass may start only when all do.
-  bool m_looping = false;
-  int m_frames = 0;
-  int m_dispatching = 0;
+  bool m_stepping = false;
+  // Where the run stands: the step RunStep runs next.
+  enum class PassStage { StartLines, Work, AfterReducedWait };
+  PassStage m_stage = PassStage::Work;
+  // The start's command lines; after a line the port is read once the event
+  // loop has had its turn.
+  CommandLines m_startlines;
+  bool m_startturn = false;
   uint64_t m_passes = 0;
   uint64_t m_polls = 0;
   // Made last, from everything above.

@@ -138,13 +138,12 @@ void CKorvixApp::CreateMainFrame() {
   m_doc->SetSamplesFolder(m_env.samplesfolder);
   m_frame = std::make_unique<CMainFrame>(m_profile);
   AddFileCommands();
-  auto* subsystems = new CViewSubsystems(*m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); });
-  // A quit during a run ends the program from inside the Run-Loop, past
-  // ExitInstance; what the user set up is kept all the same.
-  subsystems->RunLoop().Pump().SetBeforeEnd([this] {
+  m_subsystems = new CViewSubsystems(*m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); });
+  // A quit during a run keeps what the user set up and stops the download
+  // as soon as the run has ended for it.
+  m_subsystems->RunLoop().Pump().SetBeforeEnd([this] {
     m_cancelupdate = true;
-    // The cancelled download removes its partial file as it unwinds, which
-    // the immediate end that follows would not let it do.
+    // The cancelled download removes its partial file as it unwinds.
     WaitForUpdateCheck();
     WriteExitSettings();
   });
@@ -159,6 +158,7 @@ void CKorvixApp::OnAppAbout() { m_dialogs.ShowAbout(m_frame.get(), kProgramVersi
 void CKorvixApp::OnHelpFiles() { ShowHelpTopic(""); }
 
 int CKorvixApp::ExitInstance() {
+  if (m_subsystems) m_subsystems->RunLoop().OnQuit();
   m_cancelupdate = true;
   WaitForUpdateCheck();
   WriteExitSettings();

@@ -20,6 +20,7 @@
 namespace korvix {
 
 class CMainFrame;
+class CViewSubsystems;
 
 // Where the program finds and puts things, taken from the system at start
 // and replaced wholesale by tests.
@@ -106,6 +107,8 @@ private:
   RecentFileList m_recentfiles;
   std::unique_ptr<CKorvixDoc> m_doc;
   std::unique_ptr<CMainFrame> m_frame;
+  // Owned by the frame; its run ends as the program leaves.
+  CViewSubsystems* m_subsystems = nullptr;
   bool m_ending = false;
   bool m_recentloaded = false;
   std::atomic<bool> m_cancelupdate{false};

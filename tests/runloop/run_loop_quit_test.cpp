@@ -26,7 +26,7 @@ namespace korvix::testing {
 namespace {
 
 // The screenshot option and the window system end the program by leaving
-// the event loops; a run notices that in its pump and ends the program.
+// the event loops; the program's exit then ends the run.
 TEST(RunLoopQuit, LeavingTheEventLoopsDuringARunEndsTheProgram) {
   daqsim::ConfigResult parsed = daqsim::ParseConfig("module A\n  T constant 1\n");
   ASSERT_TRUE(parsed.config) << parsed.error;
@@ -44,7 +44,7 @@ TEST(RunLoopQuit, LeavingTheEventLoopsDuringARunEndsTheProgram) {
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   int ended = 0;
   QElapsedTimer sincequit;
-  ui->Pump().SetEnder([&] {
+  ui->Pump().SetQuitWatcher([&] {
     ++ended;
     ::testing::Test::RecordProperty("quit_ms", static_cast<int>(sincequit.elapsed()));
   });
@@ -62,6 +62,8 @@ TEST(RunLoopQuit, LeavingTheEventLoopsDuringARunEndsTheProgram) {
   QTimer::singleShot(20000, &waiting, [&] { ui->OnRunLoopHalt(); });
   waiting.exec();
   check.stop();
+  // As the program's main does once its event loop has returned.
+  ui->OnQuit();
 
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(ui->Runtime().IsRunning());
@@ -70,8 +72,8 @@ TEST(RunLoopQuit, LeavingTheEventLoopsDuringARunEndsTheProgram) {
   wire.join();
 }
 
-// The same quit while a window the user opened runs its own loop inside the
-// run's dispatch and the run goes on there.
+// The same quit while a window the user opened runs its own loop and the
+// run goes on there.
 TEST(RunLoopQuit, LeavingTheEventLoopsFromAWindowOpenedDuringARunEndsTheProgram) {
   daqsim::ConfigResult parsed = daqsim::ParseConfig("module A\n  T constant 1\n");
   ASSERT_TRUE(parsed.config) << parsed.error;
@@ -92,7 +94,7 @@ TEST(RunLoopQuit, LeavingTheEventLoopsFromAWindowOpenedDuringARunEndsTheProgram)
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   int ended = 0;
   QElapsedTimer sincequit;
-  ui->Pump().SetEnder([&] {
+  ui->Pump().SetQuitWatcher([&] {
     ++ended;
     ::testing::Test::RecordProperty("quit_ms", static_cast<int>(sincequit.elapsed()));
   });
@@ -122,6 +124,8 @@ TEST(RunLoopQuit, LeavingTheEventLoopsFromAWindowOpenedDuringARunEndsTheProgram)
   QTimer::singleShot(20000, &waiting, [&] { ui->OnRunLoopHalt(); });
   waiting.exec();
   check.stop();
+  // As the program's main does once its event loop has returned.
+  ui->OnQuit();
 
   EXPECT_TRUE(opened);
   EXPECT_GE(passesatquit, passesatopen + 3);

@@ -280,8 +280,8 @@ TEST_F(StartAndHalt, AQuitSeenInThePumpEndsTheProgram) {
   pump.onpump = [&] {
     if (runtime->PassCount() >= 3) pump.quit = true;
   };
-  runtime->StartRunLoop();
-  EXPECT_EQ(pump.endprocess, 1);
+  Run();
+  EXPECT_EQ(pump.leftforquit, 1);
   EXPECT_FALSE(runtime->IsRunning());
   EXPECT_EQ(wire.Written().find("AH"), std::string::npos);
 }

@@ -51,7 +51,7 @@ TEST(RunLoopWindow, AProjectSetToStartByItselfShowsTheModulesValueInTheWindow) {
   doc.m_replytimeout = 100;
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   int ended = 0;
-  ui->Pump().SetEnder([&ended] { ++ended; });
+  ui->Pump().SetQuitWatcher([&ended] { ++ended; });
   frame.resize(640, 480);
   frame.show();
 

@@ -29,14 +29,17 @@
 namespace korvix::testing {
 
 // A message queue that holds nothing but the posted Run-Loop messages and a
-// quit the test asks for; the test's hook runs once at every pump.
+// quit the test asks for; the test's hook runs once at every pump: once a
+// pass, and between the halt's command lines.
 class FakeMessagePump final : public MessagePump {
 public:
   std::function<void()> onpump;
   std::vector<RunLoopMessage> posted;
   bool quit = false;
-  int endprocess = 0;
-  int waits = 0;
+  int leftforquit = 0;
+  // The step the run asked for last.
+  uint32_t stepms = 0;
+  bool portwakes = false;
 
   QueuedMessage PeekQueuedMessage() override { return m_turn ? QueuedMessage::Other : QueuedMessage::None; }
   bool PumpMessage() override {
@@ -49,12 +52,20 @@ public:
     m_turn = true;
     return false;
   }
-  void WaitMessage(uint32_t ms) override {
-    ++waits;
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  void ScheduleStep(uint32_t ms, bool wakes) override {
+    stepms = ms;
+    portwakes = wakes;
+  }
+  // Waits as an event loop would for the step asked for.
+  void WaitForStep(ComLink& link) const {
+    if (stepms == 0) return;
+    if (portwakes)
+      link.WaitReadable(stepms);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(stepms));
   }
   void PostRunLoopMessage(RunLoopMessage message) override { posted.push_back(message); }
-  void EndProcess() override { ++endprocess; }
+  void LeaveForQuit() override { ++leftforquit; }
 
 private:
   bool m_turn = true;
@@ -180,9 +191,29 @@ protected:
       }
       runtime->HaltRunLoop();
     };
-    runtime->StartRunLoop();
+    Run();
     pump.onpump = nullptr;
     return reached;
+  }
+
+  // The start, then the steps as an event loop runs them until the run
+  // ends; the queue has its turn once a pass. A quit the test asks for there
+  // leaves the program as its main would.
+  void Run() {
+    runtime->StartRunLoop();
+    uint64_t pumped = runtime->PassCount();
+    while (runtime->IsRunning()) {
+      pump.WaitForStep(runtime->Link());
+      if (runtime->PassCount() != pumped) {
+        pumped = runtime->PassCount();
+        if (!pump.PumpMessage()) {
+          runtime->OnQuit();
+          break;
+        }
+        pump.OnIdle(0);
+      }
+      runtime->RunStep();
+    }
   }
 
   CKorvixDoc doc;

@@ -35,6 +35,7 @@
 #include "ui/recording/log_view_dlg.h"
 #include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
+#include "while_running.h"
 #include "widget_input.h"
 
 namespace korvix::testing {
@@ -502,6 +503,7 @@ TEST(RunEndedByAnErrorTest, NothingIsRecordedAfterTheIllegalOperationMessage) {
     });
     QTimer::singleShot(20000, &frame, [&] { runtime.HaltRunLoop(); });
     frame.CommandAction(ID_RUNLOOP_START)->trigger();
+    WaitWhileRunning(runtime);
 
     EXPECT_FALSE(runtime.IsRunning()) << c.what;
     EXPECT_EQ(user.served, 1) << c.what;

@@ -20,6 +20,7 @@
 #include "smtp_peer.h"
 #include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
+#include "while_running.h"
 
 namespace korvix {
 namespace {
@@ -102,6 +103,7 @@ protected:
     });
     watch.start(10);
     frame.CommandAction(ID_RUNLOOP_START)->trigger();
+    WaitWhileRunning(subsystems->RunLoop().Runtime());
   }
 
   std::string folder = Folder();

@@ -15,6 +15,7 @@
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
+#include "while_running.h"
 
 namespace korvix {
 namespace {
@@ -127,6 +128,7 @@ TEST_F(PortSelectionTest, TheCommandIsRefusedWhileTheRunLoopRuns) {
   });
   during.start();
   subsystems->RunLoop().OnRunLoopStart();
+  WaitWhileRunning(subsystems->RunLoop().Runtime());
 
   EXPECT_EQ(runtime.SelectedComPort(), 4);
   ASSERT_EQ(messages.shown.size(), 1u);

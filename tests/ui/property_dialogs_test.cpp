@@ -21,6 +21,7 @@
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
+#include "while_running.h"
 
 namespace korvix {
 namespace {
@@ -152,6 +153,7 @@ TEST(PropertyEditorsInTheProgram, ARightClickOnATextBoxOpensItsDialogInEditModeO
   });
   during.start();
   subsystems->RunLoop().OnRunLoopStart();
+  WaitWhileRunning(subsystems->RunLoop().Runtime());
   EXPECT_TRUE(clicked);
   EXPECT_EQ(opened, 0);
 

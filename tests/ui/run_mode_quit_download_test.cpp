@@ -74,7 +74,7 @@ TEST(RunModeQuit, ADownloadUnderWayLeavesNoPartialFile) {
   CRunLoopUi& runloop = app->MainFrame()->findChild<CViewSubsystems*>()->RunLoop();
   int ended = 0;
   int leftatend = -1;
-  runloop.Pump().SetEnder([&] {
+  runloop.Pump().SetQuitWatcher([&] {
     ++ended;
     leftatend = FilesWithBytes(cache);
   });
@@ -94,6 +94,8 @@ TEST(RunModeQuit, ADownloadUnderWayLeavesNoPartialFile) {
   });
   waiting.exec();
   check.stop();
+  // As the program's main does once its event loop has returned.
+  app->ExitInstance();
 
   ASSERT_TRUE(downloading);
   EXPECT_EQ(ended, 1);

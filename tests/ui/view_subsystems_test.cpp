@@ -17,6 +17,7 @@
 #include "ui/shell/main_frame.h"
 #include "ui/shell/page_editor_ui.h"
 #include "ui/view_subsystems.h"
+#include "while_running.h"
 
 namespace korvix {
 namespace {
@@ -60,6 +61,7 @@ protected:
     });
     during.start();
     frame.CommandAction(ID_RUNLOOP_START)->trigger();
+    WaitWhileRunning(subsystems->RunLoop().Runtime());
     EXPECT_EQ(next, steps.size());
   }
 

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <QEventLoop>
 #include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "runloop/message_pump.h"
 
 namespace korvix {
 
-// The Qt event loop as the Run-Loop pumps it from inside its handler.
-// Each pass dispatches what is queued once. A quit is seen both as the quit
-// event (the last window closed) and as an exit of the event loops, which
-// the run notices through a loop of its own that Qt ends along with the
-// others. An event loop that a dispatched message enters (a modal window)
-// keeps the passes going: whenever it is about to wait and a pass may run,
-// one is queued to it.
+// The Qt event loop as the Run-Loop sees it. The run's steps are events of
+// that loop: a timer, or the port's notifier while a step waits for a byte,
+// runs the next one, in whatever loop is turning (a modal window's too).
+// The halt's command lines and the modeless editors dispatch what is
+// queued once per pump; a quit is seen there as the quit event.
 class QtMessagePump final : public QObject, public MessagePump {
 public:
   using Runner = std::function<void(RunLoopMessage)>;
@@ -23,8 +23,9 @@ public:
   explicit QtMessagePump(Runner runner);
   ~QtMessagePump() override;
 
-  // Runs `body` inside the loop that notices an exit.
-  void RunGuarded(const std::function<void()>& body);
+  // `step` runs the run's next step; `port` gives the descriptor a step may
+  // wait on, -1 for none.
+  void SetStepper(std::function<void()> step, std::function<int()> port);
   // The view marks what it invalidated, so that a paint can be held back.
   void NotePaintQueued() { m_paintqueued = true; }
 
@@ -32,37 +33,31 @@ public:
   bool PumpMessage() override;
   void PostQuitMessage() override;
   bool OnIdle(int count) override;
-  void WaitMessage(uint32_t ms) override;
+  void ScheduleStep(uint32_t ms, bool portwakes) override;
   void PostRunLoopMessage(RunLoopMessage message) override;
-  void EndProcess() override;
+  void LeaveForQuit() override;
 
-  // Tests replace how the program ends.
-  void SetEnder(std::function<void()> ender) { m_ender = std::move(ender); }
-  // What the program still writes when a quit ends it from inside a run.
+  // What the program writes and stops as soon as a quit has ended a run.
   void SetBeforeEnd(std::function<void()> write) { m_beforeend = std::move(write); }
-  // `ready` says whether a pass may run from a nested loop now; `pass` runs
-  // one. Asked each time such a loop is about to wait, so a pass that may
-  // not run costs the waiting loop nothing.
-  void SetNestedPass(std::function<bool()> ready, std::function<void()> pass);
+  // Told after that, once per quit: a test's view of the run leaving.
+  void SetQuitWatcher(std::function<void()> watcher) { m_quitwatcher = std::move(watcher); }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  bool QuitSeen() const;
-  void Dispatch(QEventLoop::ProcessEventsFlags flags);
-  void OnAboutToBlock();
-  void RunNestedPass();
+  void RunDueStep();
+  // Unread bytes keep a descriptor readable: the notifier is on only while
+  // a step waits for one, or it would spin the loop.
+  void WatchPort(int descriptor);
 
   Runner m_runner;
-  std::function<void()> m_ender;
   std::function<void()> m_beforeend;
-  std::function<bool()> m_nestedready;
-  std::function<void()> m_nestedpass;
-  bool m_nestedqueued = false;
-  // The event-loop level of the dispatch under way, -1 outside any.
-  int m_dispatchlevel = -1;
-  QEventLoop* m_guard = nullptr;
+  std::function<void()> m_quitwatcher;
+  std::function<void()> m_step;
+  std::function<int()> m_port;
+  QTimer m_steptimer;
+  std::unique_ptr<QSocketNotifier> m_portwake;
   bool m_pumped = false;
   bool m_paintqueued = false;
   bool m_quitevent = false;

@@ -37,8 +37,7 @@ CRunLoopUi::CRunLoopUi(CMainFrame& frame, CKorvixDoc& doc, Profile& profile, Mes
       m_page(doc, frame.View()->State(), m_pagewindow, &LoadBitmapFile, m_objects,
              PageRunSources{m_runmode ? &m_runmode->Controls() : nullptr, &m_runtime->Charts(), &m_passmessages}) {
   m_popupwindow.SetBox(&m_runtime->Popup());
-  m_pump.SetNestedPass([this] { return !(m_editorsopen && m_editorsopen()) && m_runtime->NestedPassMayRun(); },
-                       [this] { m_runtime->RunNestedPass(); });
+  m_pump.SetStepper([this] { OnStepDue(); }, [this] { return m_runtime->Link().PortDescriptor(); });
 
   m_frame.AddCommand(kRunLoopMenu, ID_RUNLOOP_START, kStartRunLoopText, [this] { OnRunLoopStart(); });
   m_frame.AddCommand(kRunLoopMenu, ID_RUNLOOP_HALT, kHaltRunLoopText, [this] { OnRunLoopHalt(); });
@@ -85,14 +84,23 @@ CRunLoopUi::~CRunLoopUi() {
 
 void CRunLoopUi::OnRunLoopStart() {
   if (m_runtime->IsRunning()) return;
-  m_pump.RunGuarded([this] {
-    ShowRunning(true);
-    // The other commands ask the runtime whether it runs, which it does
-    // from its first pass on, and that pass dispatches this.
-    QMetaObject::invokeMethod(this, &CRunLoopUi::UpdateCommands, Qt::QueuedConnection);
-    m_runtime->StartRunLoop();
-  });
+  m_runtime->StartRunLoop();
   UpdateCommands();
+}
+
+void CRunLoopUi::OnQuit() {
+  m_runtime->OnQuit();
+  UpdateCommands();
+}
+
+// While a long-lived editor is open, or the run is held, the step waits and
+// is tried again a little later.
+void CRunLoopUi::OnStepDue() {
+  constexpr uint32_t kHeldRetryMs = 20;
+  if (!m_runtime->IsRunning()) return;
+  const bool editing = m_editorsopen && m_editorsopen();
+  if (!editing && m_runtime->RunStep()) return;
+  m_pump.ScheduleStep(kHeldRetryMs, false);
 }
 
 void CRunLoopUi::OnRunLoopHalt() {

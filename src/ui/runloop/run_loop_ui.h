@@ -56,10 +56,11 @@ public:
 
   void OnRunLoopStart();
   void OnRunLoopHalt();
+  // The program leaves: a run still on ends.
+  void OnQuit();
 
-  // While a long-lived editor is open the Run-Loop's rounds pause and only
-  // the editor's own loop reads the port, so a modal window opened from the
-  // editor must not start passes either.
+  // While a long-lived editor is open the Run-Loop's passes pause and only
+  // the editor's own loop reads the port.
   void SetEditorsOpen(std::function<bool()> editorsopen) { m_editorsopen = std::move(editorsopen); }
 
 private:
@@ -68,6 +69,7 @@ private:
   void UpdateWindow() override;
   void DeselectAll() override;
   void OnRunLoopMessage(RunLoopMessage message);
+  void OnStepDue();
   void Paint(const QRegion& dirty);
   void UpdateCommands();
   void ShowRunning(bool running);

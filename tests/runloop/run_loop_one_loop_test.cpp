@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "comms/port_map.h"
+#include "daqsim/simulator.h"
+#include "document/korvix_doc.h"
+#include "document/project_file.h"
+#include "platform/profile.h"
+#include "platform/testing/recording_message_sink.h"
+#include "scratch_folder.h"
+#include "ui/runloop/run_loop_ui.h"
+#include "ui/shell/korvix_view.h"
+#include "ui/shell/main_frame.h"
+
+// The program has one event loop: while a run is on, no handler of the
+// program's own dispatches events or enters a loop of its own. The
+// application below sees every timer, port and queued-call event as it is
+// delivered; one delivered while another is still being handled was
+// dispatched from inside that handler.
+namespace korvix::testing {
+namespace {
+
+struct Dispatches {
+  bool counting = false;
+  int base = 0;          // the loop level outside the test's own loop
+  int nested = 0;        // dispatched from inside a handler
+  int nestedinloop = 0;  // of those, by an event loop entered in the handler
+  int deepestlevel = 0;  // the deepest event loop one was delivered in
+};
+
+Dispatches g_dispatches;
+
+class DispatchCountingApplication final : public QApplication {
+public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    const bool dispatched = type == QEvent::Timer || type == QEvent::SockAct || type == QEvent::MetaCall;
+    if (!dispatched) return QApplication::notify(receiver, event);
+    if (g_dispatches.counting) {
+      const int level = QThread::currentThread()->loopLevel();
+      g_dispatches.deepestlevel = std::max(g_dispatches.deepestlevel, level);
+      if (m_handling > 0) {
+        ++g_dispatches.nested;
+        if (level > g_dispatches.base + 1) ++g_dispatches.nestedinloop;
+      }
+    }
+    ++m_handling;
+    const bool handled = QApplication::notify(receiver, event);
+    --m_handling;
+    return handled;
+  }
+
+private:
+  int m_handling = 0;
+};
+
+constexpr int kLimitMs = 30000;
+constexpr uint64_t kPassesCounted = 200;
+constexpr int kBoxOpenMs = 1000;
+
+// The demo against its simulated modules: a stretch of passes with nothing
+// else open, then a message box of the test's own over the running plant.
+TEST(RunLoopOneLoop, NoHandlerOfTheProgramDispatchesEventsWhileARunIsOn) {
+  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
+  ASSERT_TRUE(parsed.config) << parsed.error;
+  daqsim::Simulator simulator(*parsed.config);
+  std::string error;
+  ASSERT_TRUE(simulator.Open(error)) << error;
+  std::thread wire([&] { simulator.Run(); });
+
+  ScratchFolder folder;
+  MemoryProfile profile;
+  MapComPort(profile, 0, simulator.DevicePath());
+  RecordingMessageSink sink;
+  CKorvixDoc doc;
+  CMainFrame frame(profile);
+  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
+  doc.m_datalogfile = folder / "DataLog.txt";
+  auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
+  frame.show();
+  frame.View()->OnInitialUpdate();
+
+  uint64_t countedfrom = 0;
+  uint64_t passesbeforebox = 0;
+  uint64_t passesunderbox = 0;
+  Dispatches alone;
+  bool done = false;
+  QElapsedTimer limit;
+  limit.start();
+  QEventLoop waiting;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    ViewRuntime& runtime = ui->Runtime();
+    if (limit.elapsed() > kLimitMs) {
+      g_dispatches.counting = false;
+      ui->OnRunLoopHalt();
+      waiting.quit();
+      return;
+    }
+    if (!runtime.IsRunning() || runtime.PassCount() == 0 || done) return;
+    if (!g_dispatches.counting && countedfrom == 0) {
+      countedfrom = runtime.PassCount();
+      g_dispatches = Dispatches{true, QThread::currentThread()->loopLevel() - 1};
+      g_dispatches.deepestlevel = g_dispatches.base;
+      return;
+    }
+    if (runtime.PassCount() < countedfrom + kPassesCounted) return;
+    alone = g_dispatches;
+    g_dispatches = Dispatches{true, alone.base};
+    g_dispatches.deepestlevel = alone.base;
+    QMessageBox box(QMessageBox::Information, "Reading", "The operator reads this.", QMessageBox::Ok, &frame);
+    QTimer::singleShot(kBoxOpenMs, &box, [&box] { box.done(QMessageBox::Ok); });
+    passesbeforebox = runtime.PassCount();
+    box.exec();
+    passesunderbox = runtime.PassCount() - passesbeforebox;
+    g_dispatches.counting = false;
+    done = true;
+    ui->OnRunLoopHalt();
+    waiting.quit();
+  });
+  check.start(20);
+  waiting.exec();
+  check.stop();
+  simulator.Stop();
+  wire.join();
+
+  ASSERT_TRUE(done);
+  // Only the test's own check ran inside a dispatch of the test's loop;
+  // every step of the run was an event of that loop.
+  EXPECT_EQ(alone.nested, 0);
+  EXPECT_EQ(alone.deepestlevel, alone.base + 1);
+  // Under the box the passes go on, each an event of the box's own loop, the
+  // one loop Qt's modal window adds.
+  EXPECT_GT(passesunderbox, 10u);
+  EXPECT_GT(g_dispatches.nested, 0);
+  EXPECT_EQ(g_dispatches.nested, g_dispatches.nestedinloop);
+  EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 2);
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+}  // namespace
+}  // namespace korvix::testing
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  korvix::testing::DispatchCountingApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
