@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "runloop/view_runtime.h"
 #include "values/value_conversion.h"
@@ -196,14 +197,14 @@ void ViewRuntime::WebLogStep() {
 }
 
 void ViewRuntime::PivotTrackerStep() {
-  const int count = m_doc.m_pivottrackers.Count();
-  m_drawnpivots.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const PivotTexts& now = m_values.State().Pivot(i);
-    PivotTexts& drawn = m_drawnpivots[static_cast<size_t>(i)];
-    if (now.position == drawn.position && now.run == drawn.run && now.water == drawn.water && now.sis == drawn.sis)
-      continue;
-    drawn = now;
+  PivotTrackerStates& trackers = m_runstates.PivotTrackers();
+  for (int i = 0; i < m_doc.m_pivottrackers.Count(); ++i) {
+    const PivotTexts& texts = m_values.State().Pivot(i);
+    PivotTrackerState& shown = trackers[i];
+    const std::array<std::string, 3> lamps{texts.run, texts.water, texts.sis};
+    if (shown.valuetext == texts.position && shown.lamps == lamps) continue;
+    shown.valuetext = texts.position;
+    shown.lamps = lamps;
     Invalidate(ScreenObjectKind::PivotTracker, i, m_doc.m_pivottrackers[i].page);
   }
 }

@@ -127,7 +127,6 @@ void ViewRuntime::FinishStart() {
   m_pollcursor = 0;
   m_lastpoll = m_clock.Now() - static_cast<uint32_t>(m_doc.m_polldelay);
   m_recomputestamps.assign(kObjectKindCount, {});
-  m_drawnpivots.clear();
   m_stage = PassStage::Work;
   Suspend(0, false);
 }

@@ -286,7 +286,6 @@ private:
   uint32_t m_lastpoll = 0;
   int m_clocksecond = -1;
   std::vector<std::vector<uint32_t>> m_recomputestamps;
-  std::vector<PivotTexts> m_drawnpivots;
   bool m_quit = false;
   bool m_ended = false;
   bool m_starting = false;

@@ -65,12 +65,13 @@ struct CommandState {
 };
 
 // What a Pivot Tracker shows, by its label and the ".run", ".water" and
-// ".sis" labels after it.
+// ".sis" labels after it; until a value comes, the heading and lamps it is
+// drawn with before a run.
 struct PivotTexts {
-  std::string position;
-  std::string run;
-  std::string water;
-  std::string sis;
+  std::string position = "0";
+  std::string run = "Off";
+  std::string water = "Off";
+  std::string sis = "Off";
 };
 
 // A PI-Controller's regulation; the record holds its gains but neither its
