@@ -275,7 +275,7 @@ void ViewRuntime::StartChartRecorder(int index) {
 
 // A reset reported while the lines go out again is answered by those lines.
 void ViewRuntime::SendInitCommands() {
-  if (!Recording() || m_resending) return;
+  if (!Recording() || m_resending || m_doc.m_runinitsend.empty()) return;
   m_resendlines.Begin(m_doc.m_runinitsend);
   m_resending = true;
   if (!m_stepping) Suspend(0, false);
