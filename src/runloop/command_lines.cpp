@@ -60,9 +60,13 @@ bool CommandLines::Step(Wait& wait) {
         break;
       case Phase::Gap:
         m_clock.SleepMs(kBetweenLinesMs);
-        m_phase = Phase::Next;
-        wait = Wait{0, false, true};
+        m_phase = Phase::Turn;
+        wait = Wait{0, false};
         return true;
+      case Phase::Turn:
+        if (m_link.ReadsWhileHeld()) m_link.PollComPort();
+        m_phase = Phase::Next;
+        break;
     }
   }
 }
@@ -75,7 +79,7 @@ void CommandLines::Await(Phase phase) {
 bool CommandLines::Awaited(Wait& wait) {
   uint32_t waitms = 0;
   if (m_link.StepReplyWait(m_wait, waitms)) return true;
-  wait = Wait{waitms, true, false};
+  wait = Wait{waitms, true};
   return false;
 }
 

@@ -11,8 +11,9 @@ namespace korvix {
 
 // The start's or the halt's command text going out line by line, with the
 // waits modules need between commands, as steps: Step sends on until it
-// must wait and says what for, so that the caller can return to its event
-// loop meanwhile or wait itself.
+// must wait and says what for, so that the caller returns to its event loop
+// meanwhile. After each line the loop is owed its turn; the next step reads
+// the port once before the next line.
 class CommandLines {
 public:
   // What the sending waits for before its next step.
@@ -20,8 +21,6 @@ public:
     uint32_t ms = 0;
     // A byte on the port ends the wait early.
     bool portwakes = false;
-    // After a line: the event loop is owed its turn, and the port one read.
-    bool turn = false;
   };
 
   CommandLines(ComLink& link, ReplyTracking& replies, MillisecondClock& clock);
@@ -31,7 +30,7 @@ public:
   bool Step(Wait& wait);
 
 private:
-  enum class Phase { Next, Retry, Reply, Setup, Gap };
+  enum class Phase { Next, Retry, Reply, Setup, Gap, Turn };
 
   void Await(Phase phase);
   // True once the reply wait under way is over.

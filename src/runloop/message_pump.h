@@ -10,9 +10,9 @@ namespace korvix {
 enum class RunLoopMessage : int { Start = 0x600, Halt = 0x601 };
 
 // The event loop of the interface thread as the Run-Loop sees it: it runs
-// the run's steps when they fall due, and the halt's command lines pump it
-// between lines. The program implements it over its
-// toolkit; tests over a scripted queue.
+// the run's and the halt's steps when they fall due; the modeless editors
+// and the "System Busy" work still pump it. The program implements it over
+// its toolkit; tests over a scripted queue.
 class MessagePump : public MessageQueue {
 public:
   // The run's next step (ViewRuntime::RunStep) is due in `ms`, or as soon as

@@ -9,21 +9,56 @@ constexpr char kLampOffText[] = "Off";
 }  // namespace
 
 void ViewRuntime::HaltRunLoop() {
-  // The halt commands pump messages; a second halt asked for meanwhile (the
-  // menu chosen twice) is the same halt.
+  // A second halt asked for while the halt's lines go out (the menu chosen
+  // twice) is the same halt.
   if (m_halting) return;
   m_halting = true;
+  m_resending = false;
   const bool wasrunning = m_run.IsRunning();
   m_values.ClearPendingReplies();
-  if (wasrunning && m_comport != -1 && m_link.IsOpen()) SendCommandLines(m_doc.m_runexitsend, false);
+  if (wasrunning && m_comport != -1 && m_link.IsOpen() && !m_doc.m_runexitsend.empty()) {
+    m_haltlines.Begin(m_doc.m_runexitsend);
+    m_haltsending = true;
+    m_pump.ScheduleStep(0, false);
+    return;
+  }
+  FinishHalt(wasrunning);
+}
+
+bool ViewRuntime::HaltStep() {
+  if (!m_haltsending || m_haltstepping) return false;
+  m_haltstepping = true;
+  CommandLines::Wait wait;
+  const bool more = m_haltlines.Step(wait);
+  m_haltstepping = false;
+  if (more) {
+    m_pump.ScheduleStep(wait.ms, wait.portwakes);
+    return true;
+  }
+  m_haltsending = false;
+  FinishHalt(true);
+  return true;
+}
+
+void ViewRuntime::FinishHalt(bool wasrunning) {
   ResetRunState(wasrunning);
   m_scripts.HangUpTelephone();
   m_run.SetRunning(false);
   m_link.m_pollport = 0;
   m_dde.SendDdeAdvise();
   m_halting = false;
-  // A quit that the halt commands' pumping saw.
-  if (m_quit) EndForQuit();
+  // What waited for the halt may begin another one.
+  std::vector<std::function<void()>> waiting;
+  waiting.swap(m_afterhalt);
+  for (const std::function<void()>& then : waiting) then();
+}
+
+void ViewRuntime::AfterHalt(std::function<void()> then) {
+  if (m_halting) {
+    m_afterhalt.push_back(std::move(then));
+  } else {
+    then();
+  }
 }
 
 void ViewRuntime::ResetRunState(bool wasrunning) {

@@ -46,21 +46,28 @@ void ViewRuntime::WithPolled(PolledRef ref, Use&& use) {
 // The read of the port the last pass's wait ended with, and the pass up to
 // its reduced-CPU wait.
 void ViewRuntime::WorkStep() {
+  using Part = void (*)(ViewRuntime&);
+  static constexpr Part kParts[] = {
+      [](ViewRuntime& r) { r.PollStep(); },
+      [](ViewRuntime& r) { r.RecomputeStep(); },
+      [](ViewRuntime& r) { r.m_scripts.ServiceHeldControls(); },
+      [](ViewRuntime& r) { r.m_scripts.ExecuteRunningButtonArrays(); },
+      [](ViewRuntime& r) { r.m_scripts.ExecuteRunningScripts(); },
+      [](ViewRuntime& r) { r.m_values.PollConditionals(ConditionalSweep::Pending); },
+      [](ViewRuntime& r) { r.m_scripts.AdvanceControls(); },
+      [](ViewRuntime& r) { r.ChartStep(); },
+      [](ViewRuntime& r) { r.DataLogStep(); },
+      [](ViewRuntime& r) { r.WebLogStep(); },
+      [](ViewRuntime& r) { r.m_scripts.ServiceDialQueue(r.m_telephoneringtime); },
+      [](ViewRuntime& r) { r.PivotTrackerStep(); },
+      [](ViewRuntime& r) { r.ClockStep(); },
+  };
   if (m_link.ReadsWhileHeld()) m_link.PollComPort();
   ++m_passes;
-  PollStep();
-  RecomputeStep();
-  m_scripts.ServiceHeldControls();
-  m_scripts.ExecuteRunningButtonArrays();
-  m_scripts.ExecuteRunningScripts();
-  m_values.PollConditionals(ConditionalSweep::Pending);
-  m_scripts.AdvanceControls();
-  ChartStep();
-  DataLogStep();
-  WebLogStep();
-  m_scripts.ServiceDialQueue(m_telephoneringtime);
-  PivotTrackerStep();
-  ClockStep();
+  for (Part part : kParts) {
+    part(*this);
+    if (LinesAhead()) return;
+  }
   if (m_doc.m_reducedcpu != 0) {
     m_stage = PassStage::AfterReducedWait;
     Suspend(kReducedCpuWaitMs, false);
@@ -74,8 +81,10 @@ void ViewRuntime::WorkStep() {
 // the port has a byte.
 void ViewRuntime::FinishStep() {
   DispatchReceivedLines();
+  if (LinesAhead()) return;
   ServiceReplyTimeouts();
   m_values.ServicePendingSends();
+  if (LinesAhead()) return;
   m_dde.SendDdeAdvise();
   m_stage = PassStage::Work;
   Suspend(m_doc.m_reducedcpu == 0 ? IdleWait() : 0, true);
@@ -122,7 +131,7 @@ void ViewRuntime::PollStep() {
       m_pollcursor = at;
       return;
     }
-  } while (at != start && m_run.IsRunning());
+  } while (at != start && Recording());
   m_pollcursor = (start + 1) % total;
 }
 

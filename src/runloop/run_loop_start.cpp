@@ -45,13 +45,10 @@ void ViewRuntime::StartRunLoop() {
   if (m_run.IsRunning()) return;
   if (m_comport < 0) m_comport = m_link.ReopenLostComPort();
   m_run.SetRunning(true);
-  m_quit = false;
-  m_ended = false;
   m_starting = true;
   StartRun();
   m_starting = false;
   m_startlines.Begin(m_doc.m_runinitsend);
-  m_startturn = false;
   m_stage = PassStage::StartLines;
   Suspend(0, false);
 }
@@ -104,24 +101,31 @@ void ViewRuntime::StartRun() {
 // One line of the start's commands, or the waits after it; the event loop
 // runs whatever arrives meanwhile.
 void ViewRuntime::StartLinesStep() {
-  if (m_startturn) {
-    m_startturn = false;
-    if (m_link.ReadsWhileHeld()) m_link.PollComPort();
-  }
   CommandLines::Wait wait;
   if (m_startlines.Step(wait)) {
-    m_startturn = wait.turn;
     Suspend(wait.ms, wait.portwakes);
     return;
   }
   FinishStart();
 }
 
-// A command line that failed may have halted the run.
+// The start's lines once more, ahead of whatever step of the run was next;
+// a halt ends them.
+void ViewRuntime::ResendStep() {
+  CommandLines::Wait wait;
+  if (m_resendlines.Step(wait)) {
+    Suspend(wait.ms, wait.portwakes);
+    return;
+  }
+  m_resending = false;
+  Suspend(0, false);
+}
+
+// A command line that failed may have halted the run, or begun its halt.
 void ViewRuntime::FinishStart() {
-  if (m_run.IsRunning()) m_scripts.StartButtonArraysAtRun();
+  if (Recording()) m_scripts.StartButtonArraysAtRun();
   const std::string script = ExpandLabelRefs(m_doc.m_runinitscript);
-  if (m_run.IsRunning() && !script.empty()) m_scripts.RunScriptByName(script);
+  if (Recording() && !script.empty()) m_scripts.RunScriptByName(script);
   m_values.PollConditionals(ConditionalSweep::Every);
 
   m_pollcursor = 0;
@@ -134,31 +138,35 @@ void ViewRuntime::FinishStart() {
 bool ViewRuntime::RunStep() {
   if (!m_run.IsRunning() || m_starting || m_halting || m_stepping || m_runmessages.AnyOpen()) return false;
   m_stepping = true;
-  switch (m_stage) {
-    case PassStage::StartLines: StartLinesStep(); break;
-    case PassStage::Work: WorkStep(); break;
-    case PassStage::AfterReducedWait: FinishStep(); break;
+  const bool resending = m_resending;
+  if (resending) {
+    ResendStep();
+  } else {
+    switch (m_stage) {
+      case PassStage::StartLines: StartLinesStep(); break;
+      case PassStage::Work: WorkStep(); break;
+      case PassStage::AfterReducedWait: FinishStep(); break;
+    }
   }
   m_stepping = false;
+  // Start lines asked for again inside this step go out next.
+  if (!resending && m_resending) Suspend(0, false);
   return true;
 }
 
-// A step that halted the run asks for nothing more.
+// A step that halted the run, or began its halt, asks for nothing more.
 void ViewRuntime::Suspend(uint32_t ms, bool portwakes) {
-  if (m_run.IsRunning()) m_pump.ScheduleStep(ms, portwakes);
+  if (Recording()) m_pump.ScheduleStep(ms, portwakes);
 }
 
 void ViewRuntime::OnQuit() {
-  if (m_run.IsRunning()) EndForQuit();
-}
-
-// A quit that the halt's pumping saw and the program's own exit may both
-// come here; the program is told once.
-void ViewRuntime::EndForQuit() {
+  if (!m_run.IsRunning()) return;
   m_run.SetRunning(false);
   m_link.m_pollport = 0;
-  if (m_ended) return;
-  m_ended = true;
+  m_resending = false;
+  m_haltsending = false;
+  m_halting = false;
+  m_afterhalt.clear();
   m_pump.LeaveForQuit();
 }
 
@@ -264,22 +272,13 @@ void ViewRuntime::StartChartRecorder(int index) {
   Invalidate(ScreenObjectKind::ChartRecorder, index, m_doc.m_chartrecorders[index].page);
 }
 
-void ViewRuntime::SendInitCommands() { SendCommandLines(m_doc.m_runinitsend, true); }
-
-void ViewRuntime::SendCommandLines(const std::string& text, bool whilerunning) {
-  CommandLines lines(m_link, *this, m_clock);
-  lines.Begin(text);
-  CommandLines::Wait wait;
-  while (!m_quit && (!whilerunning || m_run.IsRunning()) && lines.Step(wait)) {
-    if (wait.turn) {
-      if (!PumpAndRead()) m_quit = true;
-    } else if (wait.ms > 0) {
-      m_link.WaitReadable(wait.ms);
-    }
-  }
+// A reset reported while the lines go out again is answered by those lines.
+void ViewRuntime::SendInitCommands() {
+  if (!Recording() || m_resending || m_doc.m_runinitsend.empty()) return;
+  m_resendlines.Begin(m_doc.m_runinitsend);
+  m_resending = true;
+  if (!m_stepping) Suspend(0, false);
 }
-
-bool ViewRuntime::PumpAndRead() { return m_link.PumpWhileHeld() == 1; }
 
 bool ViewRuntime::PumpMessage() { return m_pump.PumpMessage(); }
 

@@ -54,6 +54,8 @@ ViewRuntime::ViewRuntime(CKorvixDoc& doc, RuntimeServices services)
       m_charts(doc, m_runstates, m_values.Values(), m_runclock, m_runmessages),
       m_popupbox(services.popupwindow),
       m_startlines(m_link, *this, services.clock),
+      m_resendlines(m_link, *this, services.clock),
+      m_haltlines(m_link, *this, services.clock),
       m_scripts(services.scripts(*this)) {
   m_popupbox.AttachTo(m_sink);
   m_popupbox.SetHaltHandler([this] { HaltRunLoop(); });
@@ -67,6 +69,10 @@ ViewRuntime::~ViewRuntime() {
 void ViewRuntime::OnInitialUpdate() {
   m_popupbox.Close();
   HaltRunLoop();
+  AfterHalt([this] { AfterInitialHalt(); });
+}
+
+void ViewRuntime::AfterInitialHalt() {
   m_charts.EmptyAll();
   m_weblogprogress.m_weblogreading.Set(0);
   m_weblogprogress.m_weblogbusy.Set(0);

@@ -81,8 +81,7 @@ struct RuntimeServices {
 // the COM link, the label values with their dispatcher, the data log, the
 // Chart Recorder memories, the run-time clock and the popup box. The run is
 // a sequence of steps that the event loop of the caller's thread runs when
-// they fall due; only the halt's command lines still pump that loop between
-// lines (docs/run-loop.md).
+// they fall due, the halt's command lines too (docs/run-loop.md).
 class ViewRuntime final : public PortSelection,
                           public RunLoopHalt,
                           public ReplyTracking,
@@ -100,9 +99,9 @@ public:
   ViewRuntime& operator=(const ViewRuntime&) = delete;
 
   // A project was created or opened: the Run-Loop halts (resetting every
-  // object), the data log is cleared when the project asks for it at
-  // start-up, and the selected port is kept open, else the profile's default
-  // is opened.
+  // object); once the halt is over, the data log is cleared when the project
+  // asks for it at start-up, and the selected port is kept open, else the
+  // profile's default is opened.
   // A project set to start by itself posts the start message.
   void OnInitialUpdate();
 
@@ -116,9 +115,23 @@ public:
   // or a message of the Run-Loop waiting for the user. The host then looks
   // again a little later, unless what held it asks for a step first.
   bool RunStep();
-  // The program is leaving: a run still on ends without its halt commands.
+  // The program is leaving: a run still on ends without its halt commands,
+  // and a halt under way without the rest of them.
   void OnQuit();
+  // Begins the halt. With no command lines to send it is over on return;
+  // else the lines go out as steps (HaltStep), the run stays on meanwhile
+  // but runs nothing of its own, and the halt ends after the last line.
   void HaltRunLoop() override;
+  // The halt's next command line, or the wait after one, once the event
+  // loop finds it due; false, and nothing done, while no halt sends lines.
+  bool HaltStep();
+  // True from the halt's begin to its end.
+  bool Halting() const { return m_halting; }
+  // Runs `then` once no halt is under way: at once, or as the halt ends.
+  // A quit that ends the program first drops it.
+  void AfterHalt(std::function<void()> then);
+  // A module reported a reset: the start's command lines go out again as
+  // the run's next steps, before the pass goes on.
   void SendInitCommands() override;
   void OnStartRunLoopMessage() { StartRunLoop(); }
   void OnHaltRunLoopMessage() {
@@ -200,8 +213,10 @@ private:
 
   // Start: what comes before its command lines, each step of those, and
   // what follows them.
+  void AfterInitialHalt();
   void StartRun();
   void StartLinesStep();
+  void ResendStep();
   void FinishStart();
   void SetStartValues();
   void StartVariables();
@@ -224,17 +239,13 @@ private:
   uint32_t IdleWait();
 
   // Halt.
+  void FinishHalt(bool wasrunning);
   void ResetRunState(bool wasrunning);
   // Running, and no halt begun: what the plant shows is the run's.
   bool Recording() const { return m_run.IsRunning() && !m_halting; }
-
-  // The lines of a command text sent at once, the waits modules need between
-  // commands waited here and the event loop pumped after each line; a quit
-  // seen there stops the sending.
-  void SendCommandLines(const std::string& text, bool whilerunning);
-  // Pumps, runs idle work and reads a byte; false when a quit was seen.
-  bool PumpAndRead();
-  void EndForQuit();
+  // A halt or the start lines sent again began inside the step under way:
+  // the rest of the step is left to them.
+  bool LinesAhead() const { return m_halting || m_resending; }
 
   int PolledCount();
   PolledRef PolledAt(int position);
@@ -286,18 +297,21 @@ private:
   uint32_t m_lastpoll = 0;
   int m_clocksecond = -1;
   std::vector<std::vector<uint32_t>> m_recomputestamps;
-  bool m_quit = false;
-  bool m_ended = false;
   bool m_starting = false;
   bool m_halting = false;
   bool m_stepping = false;
   // Where the run stands: the step RunStep runs next.
   enum class PassStage { StartLines, Work, AfterReducedWait };
   PassStage m_stage = PassStage::Work;
-  // The start's command lines; after a line the port is read once the event
-  // loop has had its turn.
+  // The start's command lines, those sent again after a module's reset, and
+  // the halt's.
   CommandLines m_startlines;
-  bool m_startturn = false;
+  CommandLines m_resendlines;
+  bool m_resending = false;
+  CommandLines m_haltlines;
+  bool m_haltsending = false;
+  bool m_haltstepping = false;
+  std::vector<std::function<void()>> m_afterhalt;
   uint64_t m_passes = 0;
   uint64_t m_polls = 0;
   // Made last, from everything above.

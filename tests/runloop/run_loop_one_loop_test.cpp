@@ -149,6 +149,77 @@ TEST(RunLoopOneLoop, NoHandlerOfTheProgramDispatchesEventsWhileARunIsOn) {
   EXPECT_TRUE(sink.shown.empty());
 }
 
+// The halt's command lines are steps too: the halt returns at once, the
+// loop turns between the lines and their reply waits, and the run ends
+// once the last line is out, with nothing dispatched inside a handler.
+TEST(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
+  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
+  ASSERT_TRUE(parsed.config) << parsed.error;
+  daqsim::Simulator simulator(*parsed.config);
+  std::string error;
+  ASSERT_TRUE(simulator.Open(error)) << error;
+  std::thread wire([&] { simulator.Run(); });
+
+  ScratchFolder folder;
+  MemoryProfile profile;
+  MapComPort(profile, 0, simulator.DevicePath());
+  RecordingMessageSink sink;
+  CKorvixDoc doc;
+  CMainFrame frame(profile);
+  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
+  doc.m_datalogfile = folder / "DataLog.txt";
+  // Lines no module answers wait out their whole reply time.
+  doc.m_runexitsend = "ZH\r\nYH\r\nXH\r\nAT\r\n";
+  auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
+  frame.show();
+  frame.View()->OnInitialUpdate();
+
+  bool haltbegun = false;
+  bool haltreturnedhalting = false;
+  int turnsduringhalt = 0;
+  bool done = false;
+  QElapsedTimer limit;
+  limit.start();
+  QEventLoop waiting;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    ViewRuntime& runtime = ui->Runtime();
+    if (limit.elapsed() > kLimitMs) {
+      g_dispatches.counting = false;
+      waiting.quit();
+      return;
+    }
+    if (haltbegun) {
+      if (runtime.Halting()) {
+        ++turnsduringhalt;
+        return;
+      }
+      g_dispatches.counting = false;
+      done = !runtime.IsRunning();
+      waiting.quit();
+      return;
+    }
+    if (!runtime.IsRunning() || runtime.PassCount() < 20) return;
+    g_dispatches = Dispatches{true, QThread::currentThread()->loopLevel() - 1};
+    g_dispatches.deepestlevel = g_dispatches.base;
+    haltbegun = true;
+    ui->OnRunLoopHalt();
+    haltreturnedhalting = runtime.Halting() && runtime.IsRunning();
+  });
+  check.start(20);
+  waiting.exec();
+  check.stop();
+  simulator.Stop();
+  wire.join();
+
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(haltreturnedhalting);
+  // Three lines wait out 100 ms each: the 20 ms check turns meanwhile.
+  EXPECT_GE(turnsduringhalt, 5);
+  EXPECT_EQ(g_dispatches.nested, 0);
+  EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
+}
+
 }  // namespace
 }  // namespace korvix::testing
 

@@ -30,7 +30,7 @@ namespace korvix::testing {
 
 // A message queue that holds nothing but the posted Run-Loop messages and a
 // quit the test asks for; the test's hook runs once at every pump: once a
-// pass, and between the halt's command lines.
+// pass, and before each step of the halt.
 class FakeMessagePump final : public MessagePump {
 public:
   std::function<void()> onpump;
@@ -197,14 +197,15 @@ protected:
   }
 
   // The start, then the steps as an event loop runs them until the run
-  // ends; the queue has its turn once a pass. A quit the test asks for there
-  // leaves the program as its main would.
+  // ends; the queue has its turn once a pass and before each of the halt's
+  // steps. A quit the test asks for there leaves the program as its main
+  // would.
   void Run() {
     runtime->StartRunLoop();
     uint64_t pumped = runtime->PassCount();
     while (runtime->IsRunning()) {
       pump.WaitForStep(runtime->Link());
-      if (runtime->PassCount() != pumped) {
+      if (runtime->PassCount() != pumped || runtime->Halting()) {
         pumped = runtime->PassCount();
         if (!pump.PumpMessage()) {
           runtime->OnQuit();
@@ -212,7 +213,7 @@ protected:
         }
         pump.OnIdle(0);
       }
-      runtime->RunStep();
+      if (!runtime->HaltStep()) runtime->RunStep();
     }
   }
 

@@ -14,8 +14,8 @@ namespace korvix {
 // The Qt event loop as the Run-Loop sees it. The run's steps are events of
 // that loop: a timer, or the port's notifier while a step waits for a byte,
 // runs the next one, in whatever loop is turning (a modal window's too).
-// The halt's command lines and the modeless editors dispatch what is
-// queued once per pump; a quit is seen there as the quit event.
+// The modeless editors dispatch what is queued once per pump; a quit is
+// seen there as the quit event.
 class QtMessagePump final : public QObject, public MessagePump {
 public:
   using Runner = std::function<void(RunLoopMessage)>;

@@ -49,7 +49,7 @@ CRunLoopUi::CRunLoopUi(CMainFrame& frame, CKorvixDoc& doc, Profile& profile, Mes
     m_page.m_redrawall = 1;
     m_livelink.EndConversation();
     m_runtime->OnInitialUpdate();
-    UpdateCommands();
+    m_runtime->AfterHalt([this] { UpdateCommands(); });
   });
   UpdateCommands();
 }
@@ -93,11 +93,12 @@ void CRunLoopUi::OnQuit() {
   UpdateCommands();
 }
 
-// While a long-lived editor is open, or the run is held, the step waits and
-// is tried again a little later.
+// The halt's lines go out whatever is open. While a long-lived editor is
+// open, or the run is held, the run's step waits and is tried again a little
+// later.
 void CRunLoopUi::OnStepDue() {
   constexpr uint32_t kHeldRetryMs = 20;
-  if (!m_runtime->IsRunning()) return;
+  if (m_runtime->HaltStep() || !m_runtime->IsRunning()) return;
   const bool editing = m_editorsopen && m_editorsopen();
   if (!editing && m_runtime->RunStep()) return;
   m_pump.ScheduleStep(kHeldRetryMs, false);
@@ -105,7 +106,7 @@ void CRunLoopUi::OnStepDue() {
 
 void CRunLoopUi::OnRunLoopHalt() {
   m_runtime->HaltRunLoop();
-  UpdateCommands();
+  m_runtime->AfterHalt([this] { UpdateCommands(); });
 }
 
 void CRunLoopUi::OnRunLoopMessage(RunLoopMessage message) {
@@ -113,7 +114,7 @@ void CRunLoopUi::OnRunLoopMessage(RunLoopMessage message) {
     OnRunLoopStart();
   } else {
     m_runtime->OnHaltRunLoopMessage();
-    UpdateCommands();
+    m_runtime->AfterHalt([this] { UpdateCommands(); });
   }
 }
 
