@@ -83,7 +83,8 @@ cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
 
 await_build build-sanitize
-ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600
 
 await_build build-tsan
 TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp" \
