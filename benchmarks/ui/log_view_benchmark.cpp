@@ -54,6 +54,8 @@ void LoadAndFirstPaint(benchmark::State& state) {
   double painted = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
+    bool shown = false;
+    QEventLoop waiting;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -62,11 +64,15 @@ void LoadAndFirstPaint(benchmark::State& state) {
         view->Table()->viewport()->repaint();
         painted = Ms(Clock::now() - start);
         view->m_open = 0;
+        shown = true;
         watch.stop();
+        waiting.quit();
       }
     });
     watch.start(0);
     frame.CommandAction(ID_VIEW_LOG_FILE)->trigger();
+    // The log loads in slices of the loop after the command returned.
+    if (!shown) waiting.exec();
   }
   state.counters["first_paint_ms"] = painted;
   delete subsystems;
