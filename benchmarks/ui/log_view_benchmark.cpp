@@ -1,10 +1,13 @@
 // The Data Log View over a log of 100,000 records of 10 fields, on the
 // offscreen platform: the time from the command to the table's first paint,
 // and the longest stretch between two pumps while the records are read,
-// which is how long the window could not react.
+// which is how long the window could not react; and through the command,
+// the longest wait between two turns of the event loop until the loaded
+// table shows.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QEventLoop>
 #include <QTableView>
 #include <QTimer>
 
@@ -51,6 +54,8 @@ void LoadAndFirstPaint(benchmark::State& state) {
   double painted = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
+    bool shown = false;
+    QEventLoop waiting;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -59,11 +64,15 @@ void LoadAndFirstPaint(benchmark::State& state) {
         view->Table()->viewport()->repaint();
         painted = Ms(Clock::now() - start);
         view->m_open = 0;
+        shown = true;
         watch.stop();
+        waiting.quit();
       }
     });
     watch.start(0);
     frame.CommandAction(ID_VIEW_LOG_FILE)->trigger();
+    // The log loads in slices of the loop after the command returned.
+    if (!shown) waiting.exec();
   }
   state.counters["first_paint_ms"] = painted;
   delete subsystems;
@@ -97,8 +106,49 @@ void LongestStretchBetweenPumps(benchmark::State& state) {
   fs::remove(path);
 }
 
+void LongestTurnGapWhileLoading(benchmark::State& state) {
+  const std::string path = WriteLog();
+  MemoryProfile profile;
+  CMainFrame frame(profile);
+  CKorvixDoc doc;
+  doc.m_datalogfile = path;
+  RecordingMessageSink messages;
+  auto* subsystems = new CViewSubsystems(frame, doc, profile, messages, {});
+  frame.show();
+  double longest = 0;
+  double turns = 0;
+  for (auto _ : state) {
+    bool shown = false;
+    QEventLoop waiting;
+    Clock::time_point last = Clock::now();
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+      const Clock::time_point now = Clock::now();
+      longest = std::max(longest, Ms(now - last));
+      last = now;
+      ++turns;
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* view = qobject_cast<CLogViewDlg*>(widget);
+        if (!view || !view->isVisible()) continue;
+        view->m_open = 0;
+        shown = true;
+        turn.stop();
+        waiting.quit();
+      }
+    });
+    turn.start(0);
+    frame.CommandAction(ID_VIEW_LOG_FILE)->trigger();
+    if (!shown) waiting.exec();
+  }
+  state.counters["longest_turn_gap_ms"] = longest;
+  state.counters["turns"] = turns;
+  delete subsystems;
+  fs::remove(path);
+}
+
 BENCHMARK(LoadAndFirstPaint)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LongestStretchBetweenPumps)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LongestTurnGapWhileLoading)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvix

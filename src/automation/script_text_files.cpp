@@ -8,13 +8,6 @@
 
 namespace korvix {
 
-namespace {
-
-constexpr const char* kFileAccessCaption = "File Access Error";
-constexpr const char* kIllegalFormatCaption = "Illegal File Format";
-constexpr const char* kExportingText = "Exporting files, please wait.";
-constexpr const char* kLineEnd = "\r\n";
-
 // What differs between the two files' exports and imports.
 struct FileTexts {
   const char* exportcaption;
@@ -25,6 +18,12 @@ struct FileTexts {
   const char* writefailed;
   const char* invalid;
 };
+
+namespace {
+
+constexpr const char* kFileAccessCaption = "File Access Error";
+constexpr const char* kIllegalFormatCaption = "Illegal File Format";
+constexpr const char* kLineEnd = "\r\n";
 
 constexpr FileTexts kScriptTexts{
     "Export Script Configuration to File",
@@ -83,25 +82,21 @@ private:
   BusyProgress* m_busy;
 };
 
-// Appends the block of item `index` to the text; false when it is skipped.
-using BlockWriter = std::function<void(int index, std::string& text)>;
-
-TextFileOutcome Export(const TextFileJob& job, const FileTexts& texts, int count, const BlockWriter& block) {
-  if (!Agreed(job, texts.exportcaption, texts.exportquestion)) return TextFileOutcome::Declined;
-  std::string text;
+TextFileOutcome Export(const TextFileJob& job, TextFileExport work) {
+  if (!work.Agreed(job.sink)) return TextFileOutcome::Declined;
   {
-    BusyWindow busy(job.busy, count);
-    for (int i = 0; i < count; ++i) {
-      block(i, text);
-      if (!busy.Step(i)) return TextFileOutcome::Cancelled;
-      if (!Pump(job)) return TextFileOutcome::Quit;
-    }
+    BusyWindow busy(job.busy, work.Count());
+    TextFileOutcome stopped = TextFileOutcome::Done;
+    work.Write([&] {
+      if (!busy.Step(work.Done() - 1))
+        stopped = TextFileOutcome::Cancelled;
+      else if (!Pump(job))
+        stopped = TextFileOutcome::Quit;
+      return stopped == TextFileOutcome::Done;
+    });
+    if (stopped != TextFileOutcome::Done) return stopped;
   }
-  AtomicWriteStage stage = AtomicWriteStage::Done;
-  if (WriteFileAtomically(job.filename, text, &stage).empty()) return TextFileOutcome::Done;
-  job.sink.Show(kFileAccessCaption, stage == AtomicWriteStage::Create ? texts.openfailed : texts.writefailed,
-                MessageIcon::Warning);
-  return TextFileOutcome::Failed;
+  return work.Save(job.filename, job.sink);
 }
 
 void AppendLine(std::string& text, std::string_view line) {
@@ -171,8 +166,32 @@ int CountHidden(const ScriptList& scripts) {
 
 }  // namespace
 
-TextFileOutcome ExportScripts(const CKorvixDoc& doc, const TextFileJob& job) {
-  return Export(job, kScriptTexts, doc.m_scripts.Count(), [&](int index, std::string& text) {
+TextFileExport::TextFileExport(const FileTexts& texts, int count, BlockWriter block)
+    : m_texts(&texts), m_count(count), m_block(std::move(block)) {}
+
+bool TextFileExport::Agreed(MessageSink& sink) const {
+  return sink.Show(m_texts->exportcaption, m_texts->exportquestion, MessageIcon::Warning,
+                   MessageButtons::YesNoDefaultNo) == MessageResult::Yes;
+}
+
+bool TextFileExport::Write(const std::function<bool()>& goon) {
+  while (m_done < m_count) {
+    m_block(m_done++, m_text);
+    if (!goon()) return false;
+  }
+  return true;
+}
+
+TextFileOutcome TextFileExport::Save(const std::string& filename, MessageSink& sink) const {
+  AtomicWriteStage stage = AtomicWriteStage::Done;
+  if (WriteFileAtomically(filename, m_text, &stage).empty()) return TextFileOutcome::Done;
+  sink.Show(kFileAccessCaption, stage == AtomicWriteStage::Create ? m_texts->openfailed : m_texts->writefailed,
+            MessageIcon::Warning);
+  return TextFileOutcome::Failed;
+}
+
+TextFileExport ScriptsExport(const CKorvixDoc& doc) {
+  return TextFileExport(kScriptTexts, doc.m_scripts.Count(), [&doc](int index, std::string& text) {
     const ScriptRecord& script = doc.m_scripts[index];
     if (IsHidden(script)) return;
     text += kLineEnd;
@@ -182,8 +201,8 @@ TextFileOutcome ExportScripts(const CKorvixDoc& doc, const TextFileJob& job) {
   });
 }
 
-TextFileOutcome ExportConditionals(const CKorvixDoc& doc, const TextFileJob& job) {
-  return Export(job, kConditionalTexts, doc.m_conditionals.Count(), [&](int index, std::string& text) {
+TextFileExport ConditionalsExport(const CKorvixDoc& doc) {
+  return TextFileExport(kConditionalTexts, doc.m_conditionals.Count(), [&doc](int index, std::string& text) {
     const ConditionalRecord& conditional = doc.m_conditionals[index];
     text += kLineEnd;
     AppendLine(text, conditional.idlabel);
@@ -198,6 +217,12 @@ TextFileOutcome ExportConditionals(const CKorvixDoc& doc, const TextFileJob& job
       }
     }
   });
+}
+
+TextFileOutcome ExportScripts(const CKorvixDoc& doc, const TextFileJob& job) { return Export(job, ScriptsExport(doc)); }
+
+TextFileOutcome ExportConditionals(const CKorvixDoc& doc, const TextFileJob& job) {
+  return Export(job, ConditionalsExport(doc));
 }
 
 TextFileOutcome ImportScripts(CKorvixDoc& doc, const TextFileJob& job, TextMemFile& memfile) {

@@ -13,6 +13,8 @@ namespace korvix {
 // The files' names in the current directory, which the program never changes.
 constexpr const char* kScriptsFileName = "Scripts.txt";
 constexpr const char* kConditionalsFileName = "Conditionals.txt";
+// What the busy window says while either file is exported.
+constexpr const char* kExportingText = "Exporting files, please wait.";
 
 enum class TextFileOutcome {
   Done,       // written, or imported (warnings may have been shown)
@@ -36,6 +38,38 @@ struct TextFileJob {
   // user named is not.
   MissingFile missing = MissingFile::Create;
 };
+
+struct FileTexts;
+
+// An export a block at a time, for work that runs in slices: the question,
+// then the blocks, then the file replaced in one step.
+class TextFileExport {
+public:
+  // Appends the block of item `index` to the text; nothing when it is skipped.
+  using BlockWriter = std::function<void(int index, std::string& text)>;
+
+  TextFileExport(const FileTexts& texts, int count, BlockWriter block);
+
+  bool Agreed(MessageSink& sink) const;
+  int Count() const { return m_count; }
+  // Writes blocks, asking `goon` after each; true once all are written.
+  bool Write(const std::function<bool()>& goon);
+  // Blocks written.
+  int Done() const { return m_done; }
+  // Writes the file, or shows why it could not be written.
+  TextFileOutcome Save(const std::string& filename, MessageSink& sink) const;
+
+private:
+  const FileTexts* m_texts;
+  int m_count;
+  BlockWriter m_block;
+  int m_done = 0;
+  std::string m_text;
+};
+
+// The exports of the two files; `doc` must outlive them.
+TextFileExport ScriptsExport(const CKorvixDoc& doc);
+TextFileExport ConditionalsExport(const CKorvixDoc& doc);
 
 // Every visible Script as a block: an empty line, its label, an empty line,
 // its step lines. Asks first; one write of the whole text, which replaces the

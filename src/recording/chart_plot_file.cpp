@@ -81,30 +81,43 @@ std::string ChartPlotText(const ChartMemory& memory, const ChartMemoryBooks& boo
   return *ChartPlotText(memory, books, r, [](std::size_t) { return true; });
 }
 
-std::optional<std::string> ChartPlotText(const ChartMemory& memory, const ChartMemoryBooks& books,
-                                         const ChartRecorderRecord& r, const PlotProgress& progress) {
-  std::string text(kHeaderStart);
+ChartPlotWriter::ChartPlotWriter(const ChartMemory& memory, const ChartMemoryBooks& books, const ChartRecorderRecord& r)
+    : m_recorded(RecordedBytes(memory, books)), m_text(kHeaderStart) {
   for (int f = 0; f < r.fields.Count(); ++f) {
-    if (f > 0) text += ',';
-    text += r.fields[f].label;
+    if (f > 0) m_text += ',';
+    m_text += r.fields[f].label;
   }
-  text += kLineEnd;
-  const std::string recorded = RecordedBytes(memory, books);
-  std::vector<std::string_view> lines = Split(recorded, '\n');
-  // The split leaves an empty piece after the last LF.
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
-  std::size_t done = 0;
-  for (std::string_view line : lines) {
+  m_text += kLineEnd;
+}
+
+// A record is a line up to its LF; nothing after the last LF is no record.
+bool ChartPlotWriter::Write(const std::function<bool()>& goon) {
+  while (m_at < m_recorded.size()) {
+    const std::size_t end = std::min(m_recorded.find('\n', m_at), m_recorded.size());
+    const std::string_view line = std::string_view(m_recorded).substr(m_at, end - m_at);
+    m_at = end + 1;
     const std::vector<std::string_view> fields = Split(WithoutCr(line), ',');
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) text += ',';
-      text += UnpaddedChartValue(fields[i]);
+      if (i > 0) m_text += ',';
+      m_text += UnpaddedChartValue(fields[i]);
     }
-    text += kLineEnd;
-    done += line.size() + 1;
-    if (!progress(done)) return std::nullopt;
+    m_text += kLineEnd;
+    m_done += line.size() + 1;
+    if (!goon()) return false;
   }
-  return text;
+  return true;
+}
+
+std::optional<std::string> ChartPlotText(const ChartMemory& memory, const ChartMemoryBooks& books,
+                                         const ChartRecorderRecord& r, const PlotProgress& progress) {
+  ChartPlotWriter writer(memory, books, r);
+  bool stopped = false;
+  writer.Write([&] {
+    stopped = !progress(writer.Done());
+    return !stopped;
+  });
+  if (stopped) return std::nullopt;
+  return std::move(writer.Text());
 }
 
 std::optional<std::string> RecallChartPlot(std::string_view text, ChartRecorderRecord& r, ChartMemory& memory,
@@ -112,41 +125,61 @@ std::optional<std::string> RecallChartPlot(std::string_view text, ChartRecorderR
   return RecallChartPlot(text, r, memory, books, [](std::size_t) { return true; });
 }
 
-std::optional<std::string> RecallChartPlot(std::string_view text, ChartRecorderRecord& r, ChartMemory& memory,
-                                           ChartMemoryBooks& books, const PlotProgress& progress) {
-  if (text.empty()) return std::string(kNoPlotDataMessage);
+ChartPlotReader::ChartPlotReader(std::string_view text) : m_text(text) {
+  if (text.empty()) {
+    m_refusal = std::string(kNoPlotDataMessage);
+    return;
+  }
   const std::size_t headerend = text.find('\n');
   const std::string_view header = WithoutCr(text.substr(0, headerend));
   const std::vector<std::string_view> names = Split(header, ',');
-  if (!LabelsEqual(Trimmed(names[0]), kDateField)) return std::string(kNoPlotDateMessage);
-  if (names.size() < 2 || !LabelsEqual(Trimmed(names[1]), kTimeField)) return std::string(kNoPlotTimeMessage);
-  std::vector<std::string> labels;
-  for (std::size_t i = 2; i < names.size(); ++i) labels.emplace_back(Trimmed(names[i]));
-  // The comma after the last label ends the header; it names no field.
-  if (!labels.empty() && labels.back().empty() && names.back().empty()) labels.pop_back();
-  if (labels.size() > static_cast<std::size_t>(kMaxChartRecorderFields)) return std::string(kTooManyPlotFieldsMessage);
-
-  const std::string_view lines = headerend == std::string_view::npos ? std::string_view() : text.substr(headerend + 1);
-  std::string samples;
-  samples.reserve(lines.size() + kLineEnd.size());
-  for (std::size_t at = 0; at < lines.size(); at += kRecallChunk) {
-    samples += lines.substr(at, kRecallChunk);
-    if (!progress(text.size() - lines.size() + std::min(at + kRecallChunk, lines.size()))) return std::nullopt;
+  if (!LabelsEqual(Trimmed(names[0]), kDateField)) {
+    m_refusal = std::string(kNoPlotDateMessage);
+    return;
   }
-  if (!samples.empty() && samples.back() != '\n') samples += kLineEnd;
+  if (names.size() < 2 || !LabelsEqual(Trimmed(names[1]), kTimeField)) {
+    m_refusal = std::string(kNoPlotTimeMessage);
+    return;
+  }
+  for (std::size_t i = 2; i < names.size(); ++i) m_labels.emplace_back(Trimmed(names[i]));
+  // The comma after the last label ends the header; it names no field.
+  if (!m_labels.empty() && m_labels.back().empty() && names.back().empty()) m_labels.pop_back();
+  if (m_labels.size() > static_cast<std::size_t>(kMaxChartRecorderFields)) {
+    m_refusal = std::string(kTooManyPlotFieldsMessage);
+    return;
+  }
+  m_lines = headerend == std::string_view::npos ? std::string_view() : text.substr(headerend + 1);
+  m_samples.reserve(m_lines.size() + kLineEnd.size());
+}
+
+bool ChartPlotReader::Read(const std::function<bool()>& goon) {
+  while (m_at < m_lines.size()) {
+    m_samples += m_lines.substr(m_at, kRecallChunk);
+    m_at = std::min(m_at + kRecallChunk, m_lines.size());
+    if (!goon()) return false;
+  }
+  return true;
+}
+
+std::size_t ChartPlotReader::Done() const { return m_text.size() - m_lines.size() + m_at; }
+
+std::optional<std::string> ChartPlotReader::Apply(ChartRecorderRecord& r, ChartMemory& memory,
+                                                  ChartMemoryBooks& books) {
+  if (m_refusal) return m_refusal;
+  if (!m_samples.empty() && m_samples.back() != '\n') m_samples += kLineEnd;
   const std::string kept = memory.Bytes();
-  if (!memory.Assign(samples)) {
+  if (!memory.Assign(m_samples)) {
     memory.Assign(kept);
     return std::string(kPlotTooLargeMessage);
   }
 
   ChartRecorderFieldList fields;
-  for (std::size_t n = 0; n < labels.size(); ++n) {
+  for (std::size_t n = 0; n < m_labels.size(); ++n) {
     ChartRecorderField field;
-    if (static_cast<int>(n) < r.fields.Count() && r.fields[static_cast<int>(n)].label == labels[n]) {
+    if (static_cast<int>(n) < r.fields.Count() && r.fields[static_cast<int>(n)].label == m_labels[n]) {
       field = r.fields[static_cast<int>(n)];
     } else {
-      field.label = labels[n];
+      field.label = m_labels[n];
       field.position = FormatNumberText(r.vdivisions * 50, 2);
     }
     field.order = static_cast<int>(n);
@@ -156,9 +189,9 @@ std::optional<std::string> RecallChartPlot(std::string_view text, ChartRecorderR
   r.windowdate = kNoWindowDate;
   r.windowtime = kNoWindowTime;
   books = {};
-  if (samples.empty()) return std::nullopt;
+  if (m_samples.empty()) return std::nullopt;
 
-  const std::string_view data = samples;
+  const std::string_view data = m_samples;
   const std::size_t lastline = data.rfind('\n', data.size() - 2);
   const StampTexts newest = StampOf(data.substr(lastline == std::string_view::npos ? 0 : lastline + 1));
   const StampTexts oldest = StampOf(data.substr(0, data.find('\n')));
@@ -166,8 +199,20 @@ std::optional<std::string> RecallChartPlot(std::string_view text, ChartRecorderR
   r.windowtime = r.lasttime = newest.time;
   r.startdate = oldest.date;
   r.starttime = oldest.time;
-  books.readmark = books.writepos = static_cast<int>(samples.size());
+  books.readmark = books.writepos = static_cast<int>(m_samples.size());
   return std::nullopt;
+}
+
+std::optional<std::string> RecallChartPlot(std::string_view text, ChartRecorderRecord& r, ChartMemory& memory,
+                                           ChartMemoryBooks& books, const PlotProgress& progress) {
+  ChartPlotReader reader(text);
+  bool stopped = false;
+  reader.Read([&] {
+    stopped = !progress(reader.Done());
+    return !stopped;
+  });
+  if (stopped) return std::nullopt;
+  return reader.Apply(r, memory, books);
 }
 
 }  // namespace korvix

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/chart_recorder_record.h"
 #include "recording/chart_memory.h"
@@ -31,7 +32,26 @@ std::string ChartPlotText(const ChartMemory& memory, const ChartMemoryBooks& boo
 // false stops the work.
 using PlotProgress = std::function<bool(std::size_t done)>;
 
-// As above, asking `progress` after every record; nothing once it stopped.
+// Writes a recorder's plot file a record at a time. The header and a copy
+// of the samples are taken at the start, so the recorder may go on.
+class ChartPlotWriter {
+public:
+  ChartPlotWriter(const ChartMemory& memory, const ChartMemoryBooks& books, const ChartRecorderRecord& r);
+
+  // Writes records, asking `goon` after each; true once all are written.
+  bool Write(const std::function<bool()>& goon);
+  // Bytes of the samples done.
+  std::size_t Done() const { return m_done; }
+  std::string& Text() { return m_text; }
+
+private:
+  std::string m_recorded;
+  std::size_t m_at = 0;
+  std::size_t m_done = 0;
+  std::string m_text;
+};
+
+// ChartPlotText asking `progress` after every record; nothing once it stopped.
 std::optional<std::string> ChartPlotText(const ChartMemory& memory, const ChartMemoryBooks& books,
                                          const ChartRecorderRecord& r, const PlotProgress& progress);
 
@@ -45,9 +65,32 @@ std::optional<std::string> ChartPlotText(const ChartMemory& memory, const ChartM
 std::optional<std::string> RecallChartPlot(std::string_view text, ChartRecorderRecord& r, ChartMemory& memory,
                                            ChartMemoryBooks& books);
 
-// As above, asking `progress` after every 4096 bytes of samples with the
-// bytes of `text` done; once it
-// stopped, recorder and memory stay as they were and there is no message.
+// Reads a plot file's text a part at a time and changes nothing until it is
+// applied: the header at once, then the samples in chunks of 4096 bytes.
+// `text` must outlive the reader.
+class ChartPlotReader {
+public:
+  explicit ChartPlotReader(std::string_view text);
+
+  // Takes samples in, asking `goon` after each chunk; true once all are in.
+  bool Read(const std::function<bool()>& goon);
+  // Bytes of `text` done.
+  std::size_t Done() const;
+  // Once read: the file into the recorder as RecallChartPlot, or the refusal.
+  std::optional<std::string> Apply(ChartRecorderRecord& r, ChartMemory& memory, ChartMemoryBooks& books);
+
+private:
+  std::string_view m_text;
+  std::optional<std::string> m_refusal;
+  std::vector<std::string> m_labels;
+  std::string_view m_lines;
+  std::size_t m_at = 0;
+  std::string m_samples;
+};
+
+// RecallChartPlot asking `progress` after every chunk with the bytes of
+// `text` done; once it stopped, recorder and memory stay as they were and
+// there is no message.
 std::optional<std::string> RecallChartPlot(std::string_view text, ChartRecorderRecord& r, ChartMemory& memory,
                                            ChartMemoryBooks& books, const PlotProgress& progress);
 

@@ -19,6 +19,21 @@ struct LogTable {
 
 constexpr uint32_t kLogTableServiceMs = 100;
 
+// Reads a loaded log into `table` a part at a time: the titles at once, then
+// fields for as long as the caller lets it, resuming where it stopped.
+class LogTableReader {
+public:
+  LogTableReader(TextMemFile& memfile, LogTable& table);
+
+  // Asks `goon` before each field; true once the whole log is read.
+  bool Read(const std::function<bool()>& goon);
+
+private:
+  TextMemFile& m_memfile;
+  LogTable& m_table;
+  bool m_inrow = false;
+};
+
 // Reads the whole of a loaded log. `service` gets the read position before
 // a field whenever kLogTableServiceMs have passed since it last ran (or the
 // reading began) and answers whether to go on; false stops the reading,

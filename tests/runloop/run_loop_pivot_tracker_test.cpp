@@ -72,8 +72,8 @@ TEST(RunLoopPivotTracker, TheWindowShowsTheHeadingAndLampsTheTrackersLabelsHold)
   ASSERT_EQ(ui->Runtime().SelectedComPort(), 0);
 
   QWidget& viewport = *frame.View()->viewport();
-  const Rect rect = ObjectGeometry(doc, frame.View()->State(), ui->Page().m_runstates)
-                        .ObjectRect(ScreenObjectKind::PivotTracker, 0);
+  const Rect rect =
+      ObjectGeometry(doc, frame.View()->State(), ui->Page().m_runstates).ObjectRect(ScreenObjectKind::PivotTracker, 0);
   const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   const auto shown = [&] { return ShownPixels(frame, viewport).copy(area); };
   const QImage idle = shown();

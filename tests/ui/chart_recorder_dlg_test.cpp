@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include "recording/chart_memories.h"
 #include "render/font_cell.h"
 #include "ui/kit/latin1_edits.h"
+#include "ui/kit/system_busy_dlg.h"
 #include "ui/properties/chart_recorder_dlg.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
@@ -265,6 +268,41 @@ TEST_F(ChartPlotRequestsTest, SaveAsksThenWritesTheUnpaddedPlotAndNoKeepsTheOldF
   EXPECT_EQ(messages.shown[1].buttons, MessageButtons::YesNoDefaultNo);
   EXPECT_EQ(Recorder().plotfile, plot.string());  // trimmed by the request, kept by Close
   EXPECT_EQ(Memory().Bytes(), kSamples);
+}
+
+// The plot is written in slices of the loop: the loop goes on turning and the
+// progress moves, and Cancel ends the work with no file written.
+TEST_F(ChartPlotRequestsTest, CancelWhileALargePlotIsSavedWritesNoFileAndTheLoopTurnsMeanwhile) {
+  std::string samples;
+  for (int n = 0; n < 400000; ++n) samples += kSamples;
+  ASSERT_TRUE(Memory().Assign(samples));
+  Books().writepos = Books().readmark = static_cast<int>(samples.size());
+  messages.answers = {MessageResult::Yes};
+  int turnsWhileBusy = 0;
+  std::vector<int> positions;
+  const auto busy = [this]() -> CSystemBusyDlg* {
+    auto* dialog = frame.findChild<CSystemBusyDlg*>();
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+  };
+  QTimer turn;
+  QObject::connect(&turn, &QTimer::timeout, [&] {
+    if (!busy()) return;
+    ++turnsWhileBusy;
+    const int position = busy()->findChild<QProgressBar*>()->value();
+    if (positions.empty() || positions.back() != position) positions.push_back(position);
+  });
+  turn.start(0);
+  Then([](auto& d) { return d.isEnabled(); }, [](auto& d) { d.m_savebutton->click(); });
+  user.Then([&] { return positions.size() > 3; }, [&] { busy()->findChild<QPushButton*>()->click(); });
+  Then([&](auto& d) { return d.isEnabled() && !busy(); }, [](auto& d) { d.m_closebutton->click(); });
+  OpenEditor();
+  EXPECT_TRUE(user.Done());
+  EXPECT_GT(turnsWhileBusy, 3);
+  EXPECT_GT(positions.size(), 3u) << "the progress moved between turns";
+  EXPECT_LT(positions.back(), static_cast<int>(samples.size())) << "cancelled before the end";
+  EXPECT_EQ(messages.shown.size(), 1u);  // the question only
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no plot and no temporary";
+  EXPECT_TRUE(frame.isEnabled());
 }
 
 TEST_F(ChartPlotRequestsTest, SaveIntoAMissingFolderSaysTheFileCouldNotBeOpened) {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -77,7 +78,12 @@ protected:
   std::string Log() const { return (m_dir / "DataLog.txt").string(); }
   void Write(const std::string& bytes) { std::ofstream(Log(), std::ios::binary) << bytes; }
   CDataLogUi& Ui() { return subsystems->DataLog(); }
-  void Trigger(CommandId id) { frame.CommandAction(id)->trigger(); }
+  // The log view's loading goes on in slices of the loop after the command
+  // returned; the driver waits for it as a user would.
+  void Trigger(CommandId id) {
+    frame.CommandAction(id)->trigger();
+    TurnUntil([this] { return frame.findChild<CSystemBusyDlg*>() == nullptr; });
+  }
 
   fs::path m_dir;
   MemoryProfile profile;
@@ -327,6 +333,37 @@ TEST_F(DataLogUiTest, CancelWhileLoadingShowsNothing) {
   EXPECT_TRUE(cancelled);
   EXPECT_EQ(Shown<CLogViewDlg>(), nullptr);
   EXPECT_EQ(Shown<CSystemBusyDlg>(), nullptr);
+}
+
+TEST_F(DataLogUiTest, TheLoopTurnsAndTheProgressMovesWhileALargeLogLoads) {
+  std::string log = "Date,Time,A,B,C,D,E,F,G,H\r\n";
+  for (int r = 0; r < 400000; ++r) log += "12/10/26,10:00:00,1,2,3,4,5,6,7,8\r\n";
+  Write(log);
+  int turnsWhileBusy = 0;
+  std::vector<int> positions;
+  QTimer turn;
+  QObject::connect(&turn, &QTimer::timeout, [&] {
+    CSystemBusyDlg* busy = Shown<CSystemBusyDlg>();
+    if (!busy) return;
+    ++turnsWhileBusy;
+    const int position = busy->findChild<QProgressBar*>()->value();
+    if (positions.empty() || positions.back() != position) positions.push_back(position);
+  });
+  turn.start(0);
+  CLogViewDlg* view = nullptr;
+  UserSteps user([&] {
+    if (view) view->m_open = 0;
+  });
+  user.Then([&] { return (view = Shown<CLogViewDlg>()) != nullptr; },
+            [&] {
+              EXPECT_EQ(view->Table()->model()->rowCount(), 400000);
+              PressEnter(*view);
+            });
+  Trigger(ID_VIEW_LOG_FILE);
+  EXPECT_TRUE(user.Done());
+  EXPECT_GT(turnsWhileBusy, 3);
+  EXPECT_GT(positions.size(), 2u) << "the progress moved between turns";
+  EXPECT_TRUE(frame.isEnabled());
 }
 
 TEST_F(DataLogUiTest, TheLogCommandsWaitForEditModeAndAnUnlockedProject) {

@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <functional>
+
 #include "runloop/view_runtime.h"
 
 namespace korvix {
@@ -15,6 +17,19 @@ inline void WaitWhileRunning(ViewRuntime& runtime) {
   QTimer check;
   QObject::connect(&check, &QTimer::timeout, &turning, [&] {
     if (!runtime.IsRunning()) turning.quit();
+  });
+  check.start(1);
+  turning.exec();
+}
+
+// Turns the event loop until `done` holds: work that runs in slices of the
+// loop goes on after the call that started it returned.
+inline void TurnUntil(const std::function<bool()>& done) {
+  if (done()) return;
+  QEventLoop turning;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &turning, [&] {
+    if (done()) turning.quit();
   });
   check.start(1);
   turning.exec();

@@ -46,23 +46,24 @@ void CConditionalEditorsUi::OnRunLoopConditionals() {
       show();
     };
   };
-  const auto textfile = [&](const std::function<TextFileOutcome(const TextFileJob&)>& work) {
-    return [&, work] {
-      editor.Select(dialog.SelectedLine());
-      RunTextFileRequest(dialog, m_editors, &m_frame, m_messages, kConditionalsFileName, work);
-      show();
-    };
-  };
   TextMemFile memfile(m_messages, m_clock);
+  TextFileRequests files(dialog, &m_frame, m_messages, kConditionalsFileName);
   EditorPass pass;
-  pass.requests = {
-      {&dialog.m_newrequest, serve(&ConditionalListEditor::New)},
-      {&dialog.m_editrequest, serve(&ConditionalListEditor::Edit)},
-      {&dialog.m_deleterequest, serve(&ConditionalListEditor::Delete)},
-      {&dialog.m_copyrequest, serve(&ConditionalListEditor::Copy)},
-      {&dialog.m_pasterequest, serve(&ConditionalListEditor::Paste)},
-      {&dialog.m_exportrequest, textfile([&](const TextFileJob& job) { return editor.Export(job); })},
-      {&dialog.m_importrequest, textfile([&](const TextFileJob& job) { return editor.Import(job, memfile); })}};
+  pass.requests = {{&dialog.m_newrequest, serve(&ConditionalListEditor::New)},
+                   {&dialog.m_editrequest, serve(&ConditionalListEditor::Edit)},
+                   {&dialog.m_deleterequest, serve(&ConditionalListEditor::Delete)},
+                   {&dialog.m_copyrequest, serve(&ConditionalListEditor::Copy)},
+                   {&dialog.m_pasterequest, serve(&ConditionalListEditor::Paste)},
+                   {&dialog.m_exportrequest,
+                    [&] {
+                      editor.Select(dialog.SelectedLine());
+                      files.Export(ConditionalsExport(m_doc), show);
+                    }},
+                   {&dialog.m_importrequest, [&] {
+                      editor.Select(dialog.SelectedLine());
+                      files.Import([&](const TextFileJob& job) { return editor.Import(job, memfile); });
+                      show();
+                    }}};
   pass.enables = [&] {
     editor.Select(dialog.SelectedLine());
     dialog.SetEnables(editor.HasSelection(), editor.CanPaste());

@@ -71,21 +71,18 @@ void CScriptEditorsUi::OnRunLoopScripts() {
       show();
     };
   };
-  const auto files = [&](const std::function<TextFileOutcome(const TextFileJob&)>& work) {
-    return [&, work] {
-      RunTextFileRequest(dialog, m_editors, &m_frame, m_messages, kScriptsFileName, work);
-      show();
-    };
-  };
+  TextFileRequests files(dialog, &m_frame, m_messages, kScriptsFileName);
   EditorPass pass;
-  pass.requests = {
-      {&dialog.m_newrequest, serve(&ScriptListEditor::New)},
-      {&dialog.m_editrequest, serve(&ScriptListEditor::Edit)},
-      {&dialog.m_deleterequest, serve(&ScriptListEditor::Delete)},
-      {&dialog.m_copyrequest, serve(&ScriptListEditor::Copy)},
-      {&dialog.m_pasterequest, serve(&ScriptListEditor::Paste)},
-      {&dialog.m_exportrequest, files([&](const TextFileJob& job) { return editor.Export(job); })},
-      {&dialog.m_importrequest, files([&](const TextFileJob& job) { return editor.Import(job, m_memfile); })}};
+  pass.requests = {{&dialog.m_newrequest, serve(&ScriptListEditor::New)},
+                   {&dialog.m_editrequest, serve(&ScriptListEditor::Edit)},
+                   {&dialog.m_deleterequest, serve(&ScriptListEditor::Delete)},
+                   {&dialog.m_copyrequest, serve(&ScriptListEditor::Copy)},
+                   {&dialog.m_pasterequest, serve(&ScriptListEditor::Paste)},
+                   {&dialog.m_exportrequest, [&] { files.Export(ScriptsExport(m_doc), show); }},
+                   {&dialog.m_importrequest, [&] {
+                      files.Import([&](const TextFileJob& job) { return editor.Import(job, m_memfile); });
+                      show();
+                    }}};
   pass.enables = [&] {
     editor.Select(dialog.SelectedLine());
     dialog.SetEnables(editor.HasSelection(), editor.CanPaste());

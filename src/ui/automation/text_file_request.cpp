@@ -1,19 +1,42 @@
 #include "ui/automation/text_file_request.h"
 
-#include "ui/kit/system_busy_dlg.h"
+#include <memory>
+
+#include "platform/millisecond_clock.h"
 
 namespace korvix {
 
-TextFileOutcome RunTextFileRequest(ModelessEditor& editor, EditorLoop& loop, QWidget* mainwindow, MessageSink& sink,
-                                   const std::string& filename,
-                                   const std::function<TextFileOutcome(const TextFileJob&)>& work) {
-  editor.DisableWindow();
-  TextFileOutcome outcome;
-  {
-    CSystemBusyDlg busy(mainwindow);
-    outcome = work(TextFileJob{filename, sink, &busy, [&loop] { return loop.PumpStep(); }});
+TextFileRequests::TextFileRequests(ModelessEditor& editor, QWidget* mainwindow, MessageSink& sink, std::string filename)
+    : m_editor(editor), m_sink(sink), m_filename(std::move(filename)), m_work(mainwindow) {}
+
+void TextFileRequests::Export(TextFileExport work, std::function<void()> ended) {
+  m_editor.DisableWindow();
+  if (!work.Agreed(m_sink)) {
+    m_editor.EnableWindowAndFocus();
+    return ended();
   }
-  editor.EnableWindowAndFocus();
+  auto exported = std::make_shared<TextFileExport>(std::move(work));
+  m_work.Start(
+      kExportingText,
+      [exported](CSystemBusyDlg& busy) {
+        busy.SetRange(0, exported->Count());
+        MonotonicClock clock;
+        const uint32_t start = clock.Now();
+        const bool written = exported->Write([&] { return ElapsedMs(clock.Now(), start) < BusyWork::kSliceMs; });
+        busy.SetPos(exported->Done() - 1);
+        return written;
+      },
+      [this, exported, ended = std::move(ended)](bool finished) {
+        if (finished) exported->Save(m_filename, m_sink);
+        m_editor.EnableWindowAndFocus();
+        ended();
+      });
+}
+
+TextFileOutcome TextFileRequests::Import(const std::function<TextFileOutcome(const TextFileJob&)>& work) {
+  m_editor.DisableWindow();
+  const TextFileOutcome outcome = work(TextFileJob{m_filename, m_sink});
+  m_editor.EnableWindowAndFocus();
   return outcome;
 }
 

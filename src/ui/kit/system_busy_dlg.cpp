@@ -1,6 +1,5 @@
 #include "ui/kit/system_busy_dlg.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -48,8 +47,6 @@ void CSystemBusyDlg::Show(const std::string& text) {
   setEnabled(true);
   show();
   raise();
-  // Painted at once: the work that follows may keep the loop busy a while.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CSystemBusyDlg::SetRange(int low, int high) { m_progress->setRange(low, high); }

@@ -1,8 +1,10 @@
 #include "ui/properties/chart_plot_requests.h"
 
+#include <memory>
+
 #include "document/atomic_file.h"
 #include "platform/text_mem_file.h"
-#include "ui/kit/system_busy_dlg.h"
+#include "recording/chart_plot_file.h"
 
 namespace korvix {
 
@@ -19,70 +21,85 @@ constexpr const char* kSavingText = "Saving file, please wait.";
 constexpr const char* kLoadingText = "Loading file, please wait.";
 constexpr const char* kFileAccessCaption = "File Access Error";
 constexpr const char* kWriteFailedText = "Error while writing data to file.";
-constexpr uint32_t kServiceMs = 100;
 
 std::string CouldNotOpen(const std::string& name) { return "The file " + name + " could not be opened."; }
 
+// A plot file being read under the busy window: the reader looks into the
+// loaded bytes.
+struct PlotRecall {
+  explicit PlotRecall(MessageSink& messages, MillisecondClock& clock) : memfile(messages, clock) {}
+  TextMemFile memfile;
+  std::unique_ptr<ChartPlotReader> reader;
+};
+
 }  // namespace
 
-ChartPlotRequests::ChartPlotRequests(QWidget* mainwindow, EditorLoop& editors, MessageSink& messages,
-                                     MillisecondClock& clock)
-    : m_mainwindow(mainwindow), m_editors(editors), m_messages(messages), m_clock(clock) {}
+ChartPlotRequests::ChartPlotRequests(QWidget* mainwindow, ModelessEditor& editor, EditorLoop& editors,
+                                     MessageSink& messages, MillisecondClock& clock)
+    : m_editor(editor), m_editors(editors), m_messages(messages), m_clock(clock), m_work(mainwindow) {}
 
 bool ChartPlotRequests::Confirmed(const char* caption, const char* question) {
   return m_editors.ShowMessage(caption, question, MessageIcon::Exclamation, MessageButtons::YesNoDefaultNo) ==
          MessageResult::Yes;
 }
 
-PlotProgress ChartPlotRequests::Progress(BusyProgress& busy) {
-  return [this, &busy, serviced = m_clock.Now()](std::size_t done) mutable {
-    if (ElapsedMs(m_clock.Now(), serviced) < kServiceMs) return true;
-    busy.SetPos(static_cast<int>(done));
-    const bool goon = m_editors.PumpStep() && busy.Running();
-    serviced = m_clock.Now();
-    return goon;
-  };
-}
+void ChartPlotRequests::Ended() { m_editor.EnableWindowAndFocus(); }
 
 // The file is replaced in one step only once the whole text stands, so a
 // cancel or a failed write keeps the plot saved before.
 void ChartPlotRequests::Save(const std::string& path, const ChartMemory& memory, const ChartMemoryBooks& books,
                              const ChartRecorderRecord& r) {
   if (!Confirmed(kSaveCaption, kSaveQuestion)) return;
-  CSystemBusyDlg busy(m_mainwindow);
-  busy.Show(kSavingText);
-  busy.SetRange(0, static_cast<int>(memory.Length()));
-  const std::optional<std::string> text = ChartPlotText(memory, books, r, Progress(busy));
-  if (!text) return;
-  AtomicWriteStage stage = AtomicWriteStage::Done;
-  if (WriteFileAtomically(path, *text, &stage).empty()) return;
-  busy.Close();
-  m_editors.ShowMessage(kFileAccessCaption, stage == AtomicWriteStage::Create ? CouldNotOpen(path) : kWriteFailedText,
-                        MessageIcon::Exclamation);
+  m_editor.DisableWindow();
+  auto writer = std::make_shared<ChartPlotWriter>(memory, books, r);
+  const int length = static_cast<int>(memory.Length());
+  m_work.Start(
+      kSavingText,
+      [this, writer, length](CSystemBusyDlg& busy) {
+        busy.SetRange(0, length);
+        const uint32_t start = m_clock.Now();
+        const bool written = writer->Write([&] { return WithinSlice(start); });
+        busy.SetPos(static_cast<int>(writer->Done()));
+        return written;
+      },
+      [this, writer, path](bool finished) {
+        Ended();
+        if (!finished) return;
+        AtomicWriteStage stage = AtomicWriteStage::Done;
+        if (WriteFileAtomically(path, writer->Text(), &stage).empty()) return;
+        m_editors.ShowMessage(kFileAccessCaption,
+                              stage == AtomicWriteStage::Create ? CouldNotOpen(path) : kWriteFailedText,
+                              MessageIcon::Exclamation);
+      });
 }
 
-bool ChartPlotRequests::Recall(const std::string& path, ChartMemory& memory, ChartMemoryBooks& books,
-                               ChartRecorderRecord& r) {
-  if (!Confirmed(kRecallCaption, kRecallQuestion)) return false;
-  CSystemBusyDlg busy(m_mainwindow);
-  busy.Show(kLoadingText);
-  busy.setEnabled(false);
-  TextMemFile memfile(m_messages, m_clock);
-  if (!memfile.LoadTextFile(path)) return false;
-  busy.setEnabled(true);
-  const std::string_view text = memfile.Bytes();
-  busy.SetRange(0, static_cast<int>(text.size()));
-  bool stopped = false;
-  const PlotProgress progress = Progress(busy);
-  const std::optional<std::string> refusal = RecallChartPlot(text, r, memory, books, [&](std::size_t done) {
-    stopped = !progress(done);
-    return !stopped;
-  });
-  if (stopped) return false;
-  if (!refusal) return true;
-  busy.Close();
-  m_editors.ShowMessage(kFileAccessCaption, *refusal, MessageIcon::Exclamation);
-  return false;
+void ChartPlotRequests::Recall(const std::string& path, ChartMemory& memory, ChartMemoryBooks& books,
+                               ChartRecorderRecord& r, std::function<void()> recalled) {
+  if (!Confirmed(kRecallCaption, kRecallQuestion)) return;
+  m_editor.DisableWindow();
+  auto recall = std::make_shared<PlotRecall>(m_messages, m_clock);
+  m_work.Start(
+      kLoadingText,
+      [this, recall, path](CSystemBusyDlg& busy) {
+        if (!recall->reader) {
+          busy.setEnabled(false);
+          if (!recall->memfile.LoadTextFile(path)) return true;
+          busy.setEnabled(true);
+          busy.SetRange(0, static_cast<int>(recall->memfile.Size()));
+          recall->reader = std::make_unique<ChartPlotReader>(recall->memfile.Bytes());
+        }
+        const uint32_t start = m_clock.Now();
+        const bool read = recall->reader->Read([&] { return WithinSlice(start); });
+        busy.SetPos(static_cast<int>(recall->reader->Done()));
+        return read;
+      },
+      [this, recall, &memory, &books, &r, recalled = std::move(recalled)](bool finished) {
+        Ended();
+        if (!finished || !recall->reader) return;
+        const std::optional<std::string> refusal = recall->reader->Apply(r, memory, books);
+        if (!refusal) return recalled();
+        m_editors.ShowMessage(kFileAccessCaption, *refusal, MessageIcon::Exclamation);
+      });
 }
 
 }  // namespace korvix

@@ -8,14 +8,12 @@
 #include "platform/message_sink.h"
 #include "platform/millisecond_clock.h"
 #include "recording/chart_memory.h"
-#include "recording/chart_plot_file.h"
 #include "runstate/chart_memory_books.h"
+#include "ui/kit/busy_work.h"
 
 class QWidget;
 
 namespace korvix {
-
-class BusyProgress;
 
 // What the plot-file requests reach beyond the record: the recorder's
 // samples and the label values that a file name may refer to.
@@ -25,28 +23,34 @@ struct ChartPlotAccess {
 };
 
 // "Save" and "Recall" of the Chart Recorder editor. Each asks first, then
-// works under the busy window while the editors go on being pumped; a
-// cancel, a quit or a refused file leaves the old file or the recorder as
-// it was.
+// works in slices of the loop under the busy window, with the editor taking
+// no input, and returns before the work is done. The file is written, or
+// the recorder changed, only once the work is complete: a cancel, a quit or
+// a refused file leaves the old file or the recorder as it was. Work still
+// under way when the requests end is dropped.
 class ChartPlotRequests {
 public:
-  ChartPlotRequests(QWidget* mainwindow, EditorLoop& editors, MessageSink& messages, MillisecondClock& clock);
+  ChartPlotRequests(QWidget* mainwindow, ModelessEditor& editor, EditorLoop& editors, MessageSink& messages,
+                    MillisecondClock& clock);
 
+  // The arguments must outlive the requests.
   void Save(const std::string& path, const ChartMemory& memory, const ChartMemoryBooks& books,
             const ChartRecorderRecord& r);
-  // True once the file's fields and samples are the recorder's.
-  bool Recall(const std::string& path, ChartMemory& memory, ChartMemoryBooks& books, ChartRecorderRecord& r);
+  // `recalled` runs once the file's fields and samples are the recorder's.
+  void Recall(const std::string& path, ChartMemory& memory, ChartMemoryBooks& books, ChartRecorderRecord& r,
+              std::function<void()> recalled);
 
 private:
   bool Confirmed(const char* caption, const char* question);
-  // Shows the position and pumps at most every 100 ms; false once the user
-  // cancelled or the program is quitting.
-  PlotProgress Progress(BusyProgress& busy);
+  bool WithinSlice(uint32_t start) { return ElapsedMs(m_clock.Now(), start) < BusyWork::kSliceMs; }
+  // The busy window is closed by then; the editor takes input again.
+  void Ended();
 
-  QWidget* m_mainwindow;
+  ModelessEditor& m_editor;
   EditorLoop& m_editors;
   MessageSink& m_messages;
   MillisecondClock& m_clock;
+  BusyWork m_work;
 };
 
 }  // namespace korvix

@@ -148,7 +148,7 @@ void CPropertyEditors::EditChartRecorderProperties(int index) {
     doc.SetModifiedFlag();
   };
   refill(-1);
-  ChartPlotRequests plotfile(m_parent, m_editors, m_messages, m_clock);
+  ChartPlotRequests plotfile(m_parent, dialog, m_editors, m_messages, m_clock);
   const auto plotpath = [&] { return m_plots.expandlabels(dialog.TrimmedPlotFile()); };
   ChartMemoryBooks& books = m_frame.page.m_runstates.ChartRecorders()[index];
 
@@ -172,13 +172,14 @@ void CPropertyEditors::EditChartRecorderProperties(int index) {
       {&dialog.m_save, [&] { plotfile.Save(plotpath(), m_plots.memory(index), books, r); }},
       {&dialog.m_recall,
        [&] {
-         if (!plotfile.Recall(plotpath(), m_plots.memory(index), books, r)) return;
-         dialog.ClearAutostart();
-         refill(-1);
-         doc.SetModifiedFlag();
-         m_frame.window.InvalidateRect(ObjectGeometry(doc, m_frame.view, m_frame.page.m_runstates)
-                                           .ObjectRect(ScreenObjectKind::ChartRecorder, index),
-                                       true);
+         plotfile.Recall(plotpath(), m_plots.memory(index), books, r, [&] {
+           dialog.ClearAutostart();
+           refill(-1);
+           doc.SetModifiedFlag();
+           m_frame.window.InvalidateRect(ObjectGeometry(doc, m_frame.view, m_frame.page.m_runstates)
+                                             .ObjectRect(ScreenObjectKind::ChartRecorder, index),
+                                         true);
+         });
        }},
   };
   // The colour follows the selection after the requests rather than before

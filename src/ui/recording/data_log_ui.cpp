@@ -12,7 +12,7 @@
 #include "recording/log_report_document.h"
 #include "recording/log_sources.h"
 #include "recording/log_table.h"
-#include "ui/kit/system_busy_dlg.h"
+#include "ui/kit/busy_work.h"
 #include "ui/recording/data_logging_dlg.h"
 #include "ui/recording/log_report_setup_dlg.h"
 #include "ui/recording/log_view_dlg.h"
@@ -62,7 +62,8 @@ CDataLogUi::CDataLogUi(CMainFrame& frame, CKorvixDoc& doc, Profile& profile, Mes
       m_editors(editors),
       m_runtime(runtime),
       m_chooser(std::move(chooser)),
-      m_memfile(messages, m_clock) {
+      m_memfile(messages, m_clock),
+      m_load(&frame) {
   // Greyed with the Run-Loop menu's other editors.
   frame.AddCommand(kRunLoopMenu, ID_RUNLOOP_DATA_LOGGING, kDataLoggingText, [this] { OnRunLoopDataLogging(); });
   frame.AddToolBarCommand(
@@ -153,7 +154,9 @@ void CDataLogUi::OnRunLoopDataLogging() {
       {&dialog.m_viewfile,
        [&] {
          storename();
-         ViewDataLog();
+         // The editor takes no input while the log loads under it.
+         dialog.DisableWindow();
+         ViewDataLog([&dialog] { dialog.EnableWindowAndFocus(); });
        }},
       {&dialog.m_clearfile,
        [&] {
@@ -181,27 +184,51 @@ void CDataLogUi::OnRunLoopDataLogging() {
     StoreDataLoggingFields(accepted, m_doc);
     m_doc.SetModifiedFlag();
   };
-  if (m_editors.Run(dialog, pass) == EditorEnd::Quit) return;
+  const EditorEnd end = m_editors.Run(dialog, pass);
+  // A quit ended the editor with its log still loading.
+  m_load.Abandon();
+  if (end == EditorEnd::Quit) return;
   CheckLogFieldOrder(m_doc, LogPath(m_doc.m_datalogfile), m_memfile, m_messages,
                      [this](const std::string& path) { m_runtime.Log().ClearDataLog(path); });
 }
 
-void CDataLogUi::ViewDataLog() {
-  CLogViewDlg view(&m_frame, m_profile);
-  CSystemBusyDlg busy(&m_frame);
-  busy.Show(kLoadingText);
-  busy.setEnabled(false);
-  if (!m_memfile.LoadTextFile(LogPath(m_doc.m_datalogfile))) return;
-  busy.setEnabled(true);
-  busy.SetRange(0, static_cast<int>(m_memfile.Size()));
+namespace {
+
+// A log being read under the busy window, a slice at a time.
+struct LogLoad {
   LogTable table;
-  const bool complete = ReadLogTable(m_memfile, m_clock, table, [&](std::size_t position) {
-    busy.SetPos(static_cast<int>(position));
-    return m_editors.PumpStep() && busy.Running();
-  });
-  m_memfile.Empty();
-  busy.Close();
-  if (!complete) return;
+  std::unique_ptr<LogTableReader> reader;
+  bool complete = false;
+};
+
+}  // namespace
+
+void CDataLogUi::ViewDataLog(std::function<void()> loaded) {
+  auto load = std::make_shared<LogLoad>();
+  m_load.Start(
+      kLoadingText,
+      [this, load](CSystemBusyDlg& busy) {
+        if (!load->reader) {
+          busy.setEnabled(false);
+          if (!m_memfile.LoadTextFile(LogPath(m_doc.m_datalogfile))) return true;
+          busy.setEnabled(true);
+          busy.SetRange(0, static_cast<int>(m_memfile.Size()));
+          load->reader = std::make_unique<LogTableReader>(m_memfile, load->table);
+        }
+        const uint32_t start = m_clock.Now();
+        load->complete = load->reader->Read([&] { return ElapsedMs(m_clock.Now(), start) < BusyWork::kSliceMs; });
+        busy.SetPos(static_cast<int>(m_memfile.Position()));
+        return load->complete;
+      },
+      [this, load, loaded = std::move(loaded)](bool finished) {
+        m_memfile.Empty();
+        if (loaded) loaded();
+        if (finished && load->complete) ShowLogTable(std::move(load->table));
+      });
+}
+
+void CDataLogUi::ShowLogTable(LogTable table) {
+  CLogViewDlg view(&m_frame, m_profile);
   view.SetTable(std::move(table), m_doc.m_logcolwidth);
   view.ShowEditor();
   EditorPass pass;

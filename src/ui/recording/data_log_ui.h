@@ -11,7 +11,9 @@
 #include "platform/millisecond_clock.h"
 #include "platform/profile.h"
 #include "platform/text_mem_file.h"
+#include "recording/log_table.h"
 #include "runloop/view_runtime.h"
+#include "ui/kit/busy_work.h"
 #include "ui/recording/printer_chooser.h"
 
 class QWidget;
@@ -37,7 +39,9 @@ public:
   void OnRunLoopDataLogging();
   void OnViewLogFile();
   void OnFilePrint();
-  void ViewDataLog();
+  // Loads the log in slices under the busy window, then shows it in the
+  // view; `loaded` runs once the loading has ended, however it ended.
+  void ViewDataLog(std::function<void()> loaded = {});
   void EditLogReportSetup();
   // Enables "View the data log file" and the report's print while the
   // Run-Loop is stopped and the project unlocked.
@@ -48,6 +52,7 @@ private:
   bool EditMode();
   bool ViewLogAllowed();
   std::string LogPath(const std::string& name) { return m_runtime.ExpandLabelRefs(name); }
+  void ShowLogTable(LogTable table);
   void PrintReport();
 
   CMainFrame& m_frame;
@@ -59,6 +64,7 @@ private:
   PrinterChooser m_chooser;
   MonotonicClock m_clock;
   TextMemFile m_memfile;
+  BusyWork m_load;
 };
 
 }  // namespace korvix
