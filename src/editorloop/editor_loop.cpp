@@ -1,28 +1,86 @@
 #include "editorloop/editor_loop.h"
 
+#include <optional>
+
 namespace korvix {
 
 EditorLoop::EditorLoop(ComLink& link, PassWait& wait, MessageSink& sink) : m_link(link), m_wait(wait), m_sink(sink) {}
 
-EditorEnd EditorLoop::Run(ModelessEditor& editor, const EditorPass& pass) {
-  m_open.push_back(&editor);
-  while (editor.IsOpen()) {
-    for (const EditorRequest& request : pass.requests) {
-      if (*request.flag == 0) continue;
-      *request.flag = 0;
-      request.serve();
-      // An editor nested in this request, or long work in it, saw the quit.
-      if (m_quitting) return End(editor, EditorEnd::Quit);
-    }
-    // A request that passed the view's close check closed it; waiting now
-    // would hold the close until the user did something else.
-    if (!editor.IsOpen()) break;
-    if (pass.enables) pass.enables();
-    m_wait.WaitMessage();
-    if (!PumpStep()) return End(editor, EditorEnd::Quit);
+EditorLoop::~EditorLoop() = default;
+
+void EditorLoop::Open(ModelessEditor& editor, EditorPass pass, std::function<void(EditorEnd)> ended) {
+  m_open.push_back(std::make_unique<OpenEditor>(OpenEditor{&editor, std::move(pass), std::move(ended)}));
+  Changed();
+  Serve();
+}
+
+void EditorLoop::Serve() {
+  if (m_serving) return;
+  m_serving = true;
+  while (!m_open.empty() && ServeInnermost(0)) {
   }
-  if (pass.writeback) pass.writeback();
-  return End(editor, EditorEnd::Closed);
+  m_serving = false;
+}
+
+bool EditorLoop::ServeInnermost(size_t floor) {
+  OpenEditor& top = *m_open.back();
+  const size_t depth = m_open.size();
+  // A closed editor serves nothing more, unless a nested editor left the
+  // rest of its pass: that goes on as it would have.
+  if (top.next == 0 && !top.editor->IsOpen()) {
+    if (top.pass.writeback) top.pass.writeback();
+    End(EditorEnd::Closed);
+    return true;
+  }
+  while (top.next < top.pass.requests.size()) {
+    const EditorRequest& request = top.pass.requests[top.next++];
+    if (*request.flag == 0) continue;
+    *request.flag = 0;
+    request.serve();
+    // An editor nested in this request, or long work in it, saw the quit.
+    if (m_quitting) {
+      EndDownTo(floor, EditorEnd::Quit);
+      return false;
+    }
+    if (m_open.size() != depth) return true;
+  }
+  top.next = 0;
+  // A request that passed the view's close check closed it; waiting now
+  // would hold the close until the user did something else.
+  if (!top.editor->IsOpen()) return true;
+  if (top.pass.enables) top.pass.enables();
+  return false;
+}
+
+void EditorLoop::ReadPort() {
+  if (WatchesPort()) m_link.PollComPort();
+}
+
+bool EditorLoop::WatchesPort() const { return !m_open.empty() && m_link.ReadsWhileHeld(); }
+
+void EditorLoop::Quit() {
+  if (m_open.empty()) return;
+  m_quitting = true;
+  if (!m_serving) EndDownTo(0, EditorEnd::Quit);
+}
+
+EditorEnd EditorLoop::Run(ModelessEditor& editor, const EditorPass& pass) {
+  std::optional<EditorEnd> end;
+  const size_t floor = m_open.size();
+  const bool serving = m_serving;
+  // The serves are this loop's until the editor ended.
+  m_serving = true;
+  m_open.push_back(std::make_unique<OpenEditor>(OpenEditor{&editor, pass, [&end](EditorEnd how) { end = how; }}));
+  Changed();
+  while (!end) {
+    while (m_open.size() > floor && ServeInnermost(floor)) {
+    }
+    if (end) break;
+    m_wait.WaitMessage();
+    if (!PumpStep()) EndDownTo(floor, EditorEnd::Quit);
+  }
+  m_serving = serving;
+  return *end;
 }
 
 bool EditorLoop::PumpStep() {
@@ -34,20 +92,29 @@ bool EditorLoop::PumpStep() {
 MessageResult EditorLoop::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
                                       MessageButtons buttons) {
   if (m_open.empty()) return m_sink.Show(caption, text, icon, buttons);
-  ModelessEditor& editor = *m_open.back();
+  ModelessEditor& editor = *m_open.back()->editor;
   editor.DisableWindow();
   const MessageResult result = m_sink.Show(caption, text, icon, buttons);
   editor.EnableWindowAndFocus();
   return result;
 }
 
-EditorEnd EditorLoop::End(ModelessEditor& editor, EditorEnd end) {
-  editor.DestroyWindow();
+void EditorLoop::EndDownTo(size_t floor, EditorEnd end) {
+  while (m_open.size() > floor) End(end);
+}
+
+void EditorLoop::End(EditorEnd end) {
+  const std::unique_ptr<OpenEditor> ending = std::move(m_open.back());
   m_open.pop_back();
-  // The quit has been posted again; whatever runs next is the program's own
-  // ending, not an editor.
+  ending->editor->DestroyWindow();
+  // Whatever runs after the last editor is the program's own ending.
   if (m_open.empty()) m_quitting = false;
-  return end;
+  Changed();
+  if (ending->ended) ending->ended(end);
+}
+
+void EditorLoop::Changed() {
+  if (m_changed) m_changed();
 }
 
 }  // namespace korvix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,17 +25,38 @@ public:
   virtual void WaitMessage() = 0;
 };
 
-// Runs the modeless editors of one view, nested inside one another: each
-// pass serves the raised requests, sets the buttons, waits, and pumps with
-// the paint hold, idle work and one port read of the link. A quit seen in
-// any pump ends every open editor from the inside out without serving or
-// storing anything more, and is posted again for the program to end on.
+// The modeless editors of one view, nested inside one another. An editor is
+// opened and the caller returns; the window's handlers raise request flags,
+// and each `Serve` (after the user did something in an editor) serves the
+// innermost editor's raised requests in its order and sets its buttons. A
+// request that opens another editor leaves the rest of its pass until that
+// one ended. A closed editor stores what it keeps and then tells its opener.
+// A quit ends every open editor from the inside out without serving or
+// storing anything more.
 class EditorLoop {
 public:
   EditorLoop(ComLink& link, PassWait& wait, MessageSink& sink);
+  ~EditorLoop();
 
-  // Returns once the editor closed (its write-back done) or a quit ended it;
-  // its window is gone either way.
+  // Opens an editor whose window is shown; `ended` runs once it closed (its
+  // write-back done) or a quit ended it, its window gone either way.
+  void Open(ModelessEditor& editor, EditorPass pass, std::function<void(EditorEnd)> ended = {});
+
+  // Serves what the user raised since the last serve; a serve asked for
+  // while one is under way (a message box of a request) is left to that one.
+  void Serve();
+
+  // The port has a byte: it is read while the Run-Loop or the console needs
+  // it and an editor holds the run.
+  void ReadPort();
+  bool WatchesPort() const;
+
+  // The program quits: every open editor ends, the innermost first, once no
+  // request of theirs is under way.
+  void Quit();
+
+  // Opens the editor and waits in a loop of its own until it ended; the
+  // quit seen there is posted again for the program to end on.
   EditorEnd Run(ModelessEditor& editor, const EditorPass& pass);
 
   // The pump of one pass without the wait, for long work inside a request;
@@ -46,6 +69,10 @@ public:
   MessageResult ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
                             MessageButtons buttons = MessageButtons::Ok);
 
+  // Runs after an editor opened or ended: the port watch follows, and the
+  // run held by the editors goes on once the last one ended.
+  void SetOnEditorsChanged(std::function<void()> changed) { m_changed = std::move(changed); }
+
   bool CanPaste(ClipKind own) const { return m_clipkind == static_cast<int>(own); }
   bool Quitting() const { return m_quitting; }
   int OpenEditors() const { return static_cast<int>(m_open.size()); }
@@ -54,12 +81,28 @@ public:
   int m_clipkind = 0;
 
 private:
-  EditorEnd End(ModelessEditor& editor, EditorEnd end);
+  struct OpenEditor {
+    ModelessEditor* editor;
+    EditorPass pass;
+    std::function<void(EditorEnd)> ended;
+    // The next request of a pass left for a nested editor.
+    size_t next = 0;
+  };
+
+  // Serves the innermost editor; true when it ended or opened another, so
+  // that the new innermost is served next. A quit ends the editors down to
+  // `floor`, those whose requests are not on the stack.
+  bool ServeInnermost(size_t floor);
+  void EndDownTo(size_t floor, EditorEnd end);
+  void End(EditorEnd end);
+  void Changed();
 
   ComLink& m_link;
   PassWait& m_wait;
   MessageSink& m_sink;
-  std::vector<ModelessEditor*> m_open;
+  std::vector<std::unique_ptr<OpenEditor>> m_open;
+  std::function<void()> m_changed;
+  bool m_serving = false;
   bool m_quitting = false;
 };
 

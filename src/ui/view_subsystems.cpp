@@ -30,6 +30,9 @@ CViewSubsystems::CViewSubsystems(CMainFrame& frame, CKorvixDoc& doc, Profile& pr
   m_editorwait = std::make_unique<QtPassWait>(runtime.Link());
   m_editorloop = std::make_unique<EditorLoop>(runtime.Link(), *m_editorwait, messages);
   m_runloop->SetEditorsOpen([this] { return m_editorloop->OpenEditors() > 0; });
+  m_editorloop->SetOnEditorsChanged([this] {
+    if (m_editorloop->OpenEditors() == 0) m_runloop->OnEditorsEnded();
+  });
   m_chartmemories = std::make_unique<RecorderChartMemories>(runtime.Charts());
   m_propertyeditors = std::make_unique<CPropertyEditors>(
       &frame, PropertyFrame{doc, frame.View()->State(), m_runloop->Page(), m_runloop->PageWindow(), *m_chartmemories},

@@ -321,5 +321,109 @@ TEST_F(EditorLoopTest, LongWorkInARequestPumpsByItselfAndStopsAtAQuit) {
   EXPECT_EQ(log, (Log{"list destroyed"}));
 }
 
+// The editors as windows of the program's own loop: opening returns at once,
+// each serve is what the loop runs after the user did something.
+TEST_F(EditorLoopTest, AnOpenedEditorIsServedByTheLoopsHandlersAndANestedOneHoldsTheRestOfItsOpenersPass) {
+  LoggedEditor outer("list", log), inner("configuration", log);
+  int edit = 0, remove = 0, innercopy = 0;
+  std::vector<EditorEnd> ends;
+  const EditorPass innerpass{.requests = {Logged(innercopy, "inner copy")},
+                             .writeback = [this] { log.push_back("inner writeback"); }};
+  const EditorPass outerpass{.requests = {{&edit,
+                                           [&] {
+                                             log.push_back("edit");
+                                             loop.Open(inner, innerpass, [&](EditorEnd end) {
+                                               ends.push_back(end);
+                                               log.push_back("edited");
+                                             });
+                                           }},
+                                          Logged(remove, "delete")},
+                             .enables = [this] { log.push_back("enables"); }};
+  loop.Open(outer, outerpass, [&](EditorEnd end) { ends.push_back(end); });
+  EXPECT_EQ(loop.OpenEditors(), 1);
+
+  edit = remove = 1;
+  loop.Serve();
+  EXPECT_EQ(loop.OpenEditors(), 2);
+  innercopy = remove;
+  loop.Serve();
+  inner.m_open = 0;
+  loop.Serve();
+  outer.m_open = 0;
+  loop.Serve();
+
+  EXPECT_EQ(log, (Log{"enables", "edit", "inner copy", "inner writeback", "configuration destroyed", "edited", "delete",
+                      "enables", "list destroyed"}));
+  EXPECT_EQ(ends, (std::vector<EditorEnd>{EditorEnd::Closed, EditorEnd::Closed}));
+  EXPECT_EQ(loop.OpenEditors(), 0);
+}
+
+TEST_F(EditorLoopTest, AQuitEndsOpenedEditorsFromTheInsideOutOnceNoRequestOfTheirsIsUnderWay) {
+  struct Case {
+    bool inrequest;
+  };
+  for (const Case c : {Case{false}, Case{true}}) {
+    SCOPED_TRACE(c.inrequest);
+    log.clear();
+    LoggedEditor outer("list", log), inner("configuration", log);
+    int edit = 0, add = 0;
+    std::vector<std::string> ends;
+    const EditorPass outerpass{
+        .requests = {{&edit,
+                      [&] {
+                        loop.Open(
+                            inner, {.writeback = [this] { log.push_back("inner writeback"); }},
+                            [&](EditorEnd end) { ends.push_back(end == EditorEnd::Quit ? "inner quit" : "inner"); });
+                      }},
+                     {&add,
+                      [&] {
+                        log.push_back("add");
+                        if (c.inrequest) loop.Quit();
+                        log.push_back("add done");
+                      }}},
+        .writeback = [this] { log.push_back("outer writeback"); }};
+    loop.Open(outer, outerpass,
+              [&](EditorEnd end) { ends.push_back(end == EditorEnd::Quit ? "outer quit" : "outer"); });
+    edit = 1;
+    loop.Serve();
+    if (c.inrequest) {
+      inner.m_open = 0;
+      add = 1;
+      loop.Serve();
+      EXPECT_EQ(log, (Log{"inner writeback", "configuration destroyed", "add", "add done", "list destroyed"}));
+      EXPECT_EQ(ends, (std::vector<std::string>{"inner", "outer quit"}));
+    } else {
+      add = 1;
+      loop.Quit();
+      EXPECT_EQ(log, (Log{"configuration destroyed", "list destroyed"}));
+      EXPECT_EQ(ends, (std::vector<std::string>{"inner quit", "outer quit"}));
+    }
+    EXPECT_EQ(loop.OpenEditors(), 0);
+    EXPECT_FALSE(loop.Quitting());
+  }
+}
+
+TEST_F(EditorLoopTest, TheOpenedEditorsReadThePortOnlyWhileTheRunLoopRunsOrTheConsolePolls) {
+  struct Case {
+    int runloop;
+    int pollport;
+    bool open;
+    int reads;
+  };
+  for (const Case c : {Case{0, 0, true, 0}, Case{1, 0, true, 1}, Case{0, 1, true, 1}, Case{1, 1, false, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.runloop << c.pollport << c.open);
+    host.run.SetRunning(c.runloop != 0);
+    link.m_pollport = c.pollport;
+    reads = 0;
+    LoggedEditor editor("view", log);
+    if (c.open) loop.Open(editor, {});
+    EXPECT_EQ(loop.WatchesPort(), c.reads == 1);
+    loop.ReadPort();
+    EXPECT_EQ(reads, c.reads);
+    editor.m_open = 0;
+    loop.Serve();
+  }
+}
+
 }  // namespace
 }  // namespace korvix::testing

@@ -220,6 +220,72 @@ TEST(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
   EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
 }
 
+// An editor open during a run holds the passes without the loop waking for
+// them, and the run goes on as soon as the last editor ended.
+TEST(RunLoopOneLoop, ARunHeldByAnOpenEditorGoesOnWhenTheEditorEnds) {
+  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
+  ASSERT_TRUE(parsed.config) << parsed.error;
+  daqsim::Simulator simulator(*parsed.config);
+  std::string error;
+  ASSERT_TRUE(simulator.Open(error)) << error;
+  std::thread wire([&] { simulator.Run(); });
+
+  ScratchFolder folder;
+  MemoryProfile profile;
+  MapComPort(profile, 0, simulator.DevicePath());
+  RecordingMessageSink sink;
+  CKorvixDoc doc;
+  CMainFrame frame(profile);
+  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
+  doc.m_datalogfile = folder / "DataLog.txt";
+  auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
+  bool editing = false;
+  ui->SetEditorsOpen([&editing] { return editing; });
+  frame.show();
+  frame.View()->OnInitialUpdate();
+
+  enum class Stage { Running, Held, Resumed } stage = Stage::Running;
+  uint64_t heldat = 0;
+  uint64_t passesheld = 0;
+  int turnsheld = 0;
+  QElapsedTimer limit;
+  limit.start();
+  QEventLoop waiting;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    ViewRuntime& runtime = ui->Runtime();
+    if (limit.elapsed() > kLimitMs) return waiting.quit();
+    if (!runtime.IsRunning() || runtime.PassCount() == 0) return;
+    if (stage == Stage::Running) {
+      editing = true;
+      stage = Stage::Held;
+      // A step already asked for when the editor opened may still run.
+      heldat = runtime.PassCount() + 1;
+      return;
+    }
+    if (stage == Stage::Held) {
+      if (++turnsheld < 15) return;
+      passesheld = runtime.PassCount() - std::min(heldat, runtime.PassCount());
+      heldat = runtime.PassCount();
+      editing = false;
+      ui->OnEditorsEnded();
+      stage = Stage::Resumed;
+      return;
+    }
+    if (runtime.PassCount() > heldat + 10) waiting.quit();
+  });
+  check.start(20);
+  waiting.exec();
+  check.stop();
+  ui->OnRunLoopHalt();
+  simulator.Stop();
+  wire.join();
+
+  EXPECT_EQ(stage, Stage::Resumed);
+  EXPECT_EQ(passesheld, 0u);
+  EXPECT_GT(ui->Runtime().PassCount(), heldat + 10);
+}
+
 }  // namespace
 }  // namespace korvix::testing
 

@@ -94,14 +94,17 @@ void CRunLoopUi::OnQuit() {
 }
 
 // The halt's lines go out whatever is open. While a long-lived editor is
-// open, or the run is held, the run's step waits and is tried again a little
-// later.
+// open the run's step waits for the editors' end, which asks for it again;
+// a run held otherwise tries a little later.
 void CRunLoopUi::OnStepDue() {
   constexpr uint32_t kHeldRetryMs = 20;
   if (m_runtime->HaltStep() || !m_runtime->IsRunning()) return;
-  const bool editing = m_editorsopen && m_editorsopen();
-  if (!editing && m_runtime->RunStep()) return;
-  m_pump.ScheduleStep(kHeldRetryMs, false);
+  if (m_editorsopen && m_editorsopen()) return;
+  if (!m_runtime->RunStep()) m_pump.ScheduleStep(kHeldRetryMs, false);
+}
+
+void CRunLoopUi::OnEditorsEnded() {
+  if (m_runtime->IsRunning()) m_pump.ScheduleStep(0, false);
 }
 
 void CRunLoopUi::OnRunLoopHalt() {

@@ -60,8 +60,9 @@ public:
   void OnQuit();
 
   // While a long-lived editor is open the Run-Loop's passes pause and only
-  // the editor's own loop reads the port.
+  // the editors read the port; the run goes on once the last one ended.
   void SetEditorsOpen(std::function<bool()> editorsopen) { m_editorsopen = std::move(editorsopen); }
+  void OnEditorsEnded();
 
 private:
   void InvalidateObject(ScreenObjectKind kind, int index) override;
