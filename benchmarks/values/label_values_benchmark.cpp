@@ -32,7 +32,8 @@ public:
   void TakeScriptReply(int, const std::string&) override {}
   std::string& ReceiveBuffer() override { return rxbuffer; }
   int TransmitCommand(std::string) override { return 1; }
-  void WaitForReply(uint32_t, const std::string&) override {}
+  void BeginReplyWait(uint32_t, const std::string&) override {}
+  bool StepReplyWait(uint32_t&) override { return true; }
   void FlushComInput() override { rxbuffer.clear(); }
 
 private:

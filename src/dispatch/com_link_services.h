@@ -14,11 +14,15 @@ public:
 
   std::string& ReceiveBuffer() override { return m_link.m_rxbuffer; }
   int TransmitCommand(std::string command) override;
-  void WaitForReply(uint32_t ms, const std::string& expected) override { m_link.WaitForReply(ms, expected); }
+  void BeginReplyWait(uint32_t ms, const std::string& expected) override {
+    m_wait = m_link.BeginReplyWait(ms, expected);
+  }
+  bool StepReplyWait(uint32_t& waitms) override { return m_link.StepReplyWait(m_wait, waitms); }
   void FlushComInput() override { m_link.FlushComInput(); }
 
 private:
   ComLink& m_link;
+  ComLink::ReplyWait m_wait;
 };
 
 }  // namespace korvix

@@ -26,8 +26,13 @@ void ViewRuntime::HaltRunLoop() {
 }
 
 bool ViewRuntime::HaltStep() {
-  if (!m_haltsending || m_haltstepping) return false;
+  if ((!m_haltsending && !m_haltcontrols) || m_haltstepping) return false;
   m_haltstepping = true;
+  if (!m_haltsending) {
+    HaltControlsStep();
+    m_haltstepping = false;
+    return true;
+  }
   CommandLines::Wait wait;
   const bool more = m_haltlines.Step(wait);
   m_haltstepping = false;
@@ -40,8 +45,25 @@ bool ViewRuntime::HaltStep() {
   return true;
 }
 
+// The controls' first command goes out at once: with none to send, or no
+// port to send them to, the halt is over on return.
 void ViewRuntime::FinishHalt(bool wasrunning) {
   ResetRunState(wasrunning);
+  m_haltcontrols = true;
+  HaltControlsStep();
+}
+
+void ViewRuntime::HaltControlsStep() {
+  CommandLines::Wait wait;
+  if (m_scripts.StepControlCommands(wait)) {
+    m_pump.ScheduleStep(wait.ms, wait.portwakes);
+    return;
+  }
+  m_haltcontrols = false;
+  EndHalt();
+}
+
+void ViewRuntime::EndHalt() {
   m_scripts.HangUpTelephone();
   m_run.SetRunning(false);
   m_link.m_pollport = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "expressions/script_starter.h"
+#include "runloop/command_lines.h"
 #include "values/control_triggers.h"
 
 namespace korvix {
@@ -16,9 +17,13 @@ class ScriptServices : public ScriptStarter {
 public:
   // Start of a run, after the start values of every kind are set: Rocker
   // Switches and Slider Controls take their start mode (sending their
-  // position or asking the module for it), PI-Controllers send their output
-  // once.
+  // position or asking the module for it), then PI-Controllers start and
+  // send their output once. What goes to the modules goes out in the steps
+  // of StepControlCommands.
   virtual void StartControls() = 0;
+  // The commands of the controls' start or halt still to go out, as steps:
+  // false once all went out; else `wait` tells what the next step waits for.
+  virtual bool StepControlCommands(CommandLines::Wait& wait) = 0;
   // Start of a run, for every Button Array whose start-at-run flag is set:
   // its running action ends, then it executes with that ID Label.
   virtual void StartButtonArraysAtRun() = 0;
@@ -40,8 +45,10 @@ public:
   virtual void HaltButtonArrayAction(const std::string& label) = 0;
 
   // Halt, after the halt commands went out: the controls' run-time state is
-  // reset (PI-Controllers send their output once more when the loop was
-  // running); then a call that is up is closed and the dial queue emptied.
+  // reset, and what their start still had to send is dropped
+  // (PI-Controllers send their output once more, in the steps of
+  // StepControlCommands, when the loop was running); then a call that is up
+  // is closed and the dial queue emptied.
   virtual void ResetControls(bool wasrunning) = 0;
   virtual void HangUpTelephone() = 0;
 
@@ -59,6 +66,7 @@ public:
   void RunScriptByName(const std::string&) override {}
   void TakeScriptReply(int, const std::string&) override {}
   void StartControls() override {}
+  bool StepControlCommands(CommandLines::Wait&) override { return false; }
   void StartButtonArraysAtRun() override {}
   void ServiceHeldControls() override {}
   void ExecuteRunningButtonArrays() override {}

@@ -48,8 +48,7 @@ void ViewRuntime::StartRunLoop() {
   m_starting = true;
   StartRun();
   m_starting = false;
-  m_startlines.Begin(m_doc.m_runinitsend);
-  m_stage = PassStage::StartLines;
+  m_stage = PassStage::Controls;
   Suspend(0, false);
 }
 
@@ -94,8 +93,22 @@ void ViewRuntime::StartRun() {
   SetStartValues();
   StartChartRecorders();
   m_scripts.StartControls();
+}
 
+// The controls' start, a command to a module or the wait after it, then the
+// start's command lines; the event loop runs whatever arrives meanwhile.
+void ViewRuntime::ControlsStep() {
+  CommandLines::Wait wait;
+  if (m_scripts.StepControlCommands(wait)) {
+    Suspend(wait.ms, wait.portwakes);
+    return;
+  }
+  // A command that failed may have begun the halt.
+  if (!Recording()) return;
   m_link.m_rxbuffer.clear();
+  m_startlines.Begin(m_doc.m_runinitsend);
+  m_stage = PassStage::StartLines;
+  Suspend(0, false);
 }
 
 // One line of the start's commands, or the waits after it; the event loop
@@ -143,6 +156,7 @@ bool ViewRuntime::RunStep() {
     ResendStep();
   } else {
     switch (m_stage) {
+      case PassStage::Controls: ControlsStep(); break;
       case PassStage::StartLines: StartLinesStep(); break;
       case PassStage::Work: WorkStep(); break;
       case PassStage::AfterReducedWait: FinishStep(); break;
@@ -165,6 +179,7 @@ void ViewRuntime::OnQuit() {
   m_link.m_pollport = 0;
   m_resending = false;
   m_haltsending = false;
+  m_haltcontrols = false;
   m_halting = false;
   m_afterhalt.clear();
   m_pump.LeaveForQuit();

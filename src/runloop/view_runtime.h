@@ -122,8 +122,9 @@ public:
   // else the lines go out as steps (HaltStep), the run stays on meanwhile
   // but runs nothing of its own, and the halt ends after the last line.
   void HaltRunLoop() override;
-  // The halt's next command line, or the wait after one, once the event
-  // loop finds it due; false, and nothing done, while no halt sends lines.
+  // The halt's next command line or control command, or the wait after
+  // one, once the event loop finds it due; false, and nothing done, while no
+  // halt sends any.
   bool HaltStep();
   // True from the halt's begin to its end.
   bool Halting() const { return m_halting; }
@@ -215,6 +216,7 @@ private:
   // what follows them.
   void AfterInitialHalt();
   void StartRun();
+  void ControlsStep();
   void StartLinesStep();
   void ResendStep();
   void FinishStart();
@@ -238,8 +240,11 @@ private:
   // How long the pass may wait for the port before the next one.
   uint32_t IdleWait();
 
-  // Halt.
+  // Halt: once its lines went out, the reset; then the controls' commands
+  // go out and the run ends.
   void FinishHalt(bool wasrunning);
+  void HaltControlsStep();
+  void EndHalt();
   void ResetRunState(bool wasrunning);
   // Running, and no halt begun: what the plant shows is the run's.
   bool Recording() const { return m_run.IsRunning() && !m_halting; }
@@ -301,7 +306,7 @@ private:
   bool m_halting = false;
   bool m_stepping = false;
   // Where the run stands: the step RunStep runs next.
-  enum class PassStage { StartLines, Work, AfterReducedWait };
+  enum class PassStage { Controls, StartLines, Work, AfterReducedWait };
   PassStage m_stage = PassStage::Work;
   // The start's command lines, those sent again after a module's reset, and
   // the halt's.
@@ -310,6 +315,7 @@ private:
   bool m_resending = false;
   CommandLines m_haltlines;
   bool m_haltsending = false;
+  bool m_haltcontrols = false;
   bool m_haltstepping = false;
   std::vector<std::function<void()>> m_afterhalt;
   uint64_t m_passes = 0;

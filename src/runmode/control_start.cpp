@@ -6,7 +6,6 @@ namespace korvix {
 namespace {
 
 constexpr const char* kErrorValue = "Error";
-constexpr uint32_t kStartWaitMs = 100;
 constexpr const char* kRockerFailStart = "The Rocker Switch ";
 constexpr const char* kSliderFailStart = "The Slider Control ";
 constexpr const char* kFailEnd = " could not \rbe initialized and will not operate.";
@@ -15,52 +14,93 @@ constexpr const char* kSliderCaption = "Slider Control Error";
 
 }  // namespace
 
-bool ControlStart::SendWithRetry(const std::string& command) {
-  const std::string text = m_values.ExpandLabelRefs(command);
-  if (m_link.TransmitCommand(text) == 1) return true;
-  m_link.WaitForReply(kStartWaitMs, text);
-  return m_link.TransmitCommand(text) == 1;
+void ControlStart::Begin() {
+  m_at = 0;
+  m_asking = false;
 }
 
-std::string ControlStart::StartValue(int initmode, const std::string& startvalue, const std::string& sendprefix,
-                                     const std::string& getcommand, int valuetype) {
-  if (initmode == 2) return {};
-  if (initmode == 0) {
-    if (!SliderNumber(startvalue, valuetype)) return kErrorValue;
-    // A control without a command only shows its value.
-    if (sendprefix.empty()) return startvalue;
-    return SendWithRetry(sendprefix + startvalue) ? startvalue : std::string(kErrorValue);
+bool ControlStart::Step(CommandLines::Wait& wait) {
+  for (;;) {
+    if (m_asking) {
+      if (m_command.Step(wait)) return true;
+      m_asking = false;
+      Settle(m_at++, Answer());
+      // The loop has its turn after each control that talked to its module.
+      wait = CommandLines::Wait{0, false};
+      return true;
+    }
+    const int rockers = m_doc.m_rockerswitches.Count();
+    if (m_at >= ControlCount()) return false;
+    std::string value;
+    if (m_at < rockers) {
+      const RockerSwitchRecord& r = m_doc.m_rockerswitches[m_at];
+      m_asking = Ask(r.initmode, r.startvalue, r.upprefix, r.getcommand, r.valuetype, value);
+    } else {
+      const SliderControlRecord& r = m_doc.m_slidercontrols[m_at - rockers];
+      m_asking = Ask(r.initmode, r.startvalue, r.sendprefix, r.getcommand, r.valuetype, value);
+    }
+    if (!m_asking) Settle(m_at++, value);
   }
-  const std::string command = m_values.ExpandLabelRefs(getcommand);
-  if (command.empty() || m_link.TransmitCommand(command) != 1) return kErrorValue;
-  m_link.WaitForReply(kStartWaitMs, command);
-  std::string& buffer = m_link.m_rxbuffer;
+}
+
+bool ControlStart::Ask(int initmode, const std::string& startvalue, const std::string& sendprefix,
+                       const std::string& getcommand, int valuetype, std::string& value) {
+  if (initmode == 2) {
+    value.clear();
+    return false;
+  }
+  m_startvalue = startvalue;
+  m_valuetype = valuetype;
+  if (initmode == 0) {
+    value = startvalue;
+    if (!SliderNumber(startvalue, valuetype)) value = kErrorValue;
+    // A control without a command only shows its value.
+    if (value == kErrorValue || sendprefix.empty()) return false;
+    m_getting = false;
+    m_command.Begin(m_values.ExpandLabelRefs(sendprefix + startvalue), true, false);
+    return true;
+  }
+  m_getcommand = m_values.ExpandLabelRefs(getcommand);
+  if (m_getcommand.empty()) {
+    value = kErrorValue;
+    return false;
+  }
+  m_getting = true;
+  m_command.Begin(m_getcommand, false, true);
+  return true;
+}
+
+std::string ControlStart::Answer() {
+  if (!m_getting) return m_command.Sent() ? m_startvalue : std::string(kErrorValue);
+  if (!m_command.Sent()) return kErrorValue;
+  std::string& buffer = m_link.ReceiveBuffer();
   const size_t cr = buffer.find('\r');
   const std::string line = buffer.substr(0, cr);
   buffer.erase(0, cr == std::string::npos ? buffer.size() : cr + 1);
-  if (line.empty() || line.front() != command.front()) return kErrorValue;
+  if (line.empty() || line.front() != m_getcommand.front()) return kErrorValue;
   const std::string value = line.substr(1);
-  return SliderNumber(value, valuetype) ? value : std::string(kErrorValue);
+  return SliderNumber(value, m_valuetype) ? value : std::string(kErrorValue);
 }
 
-void ControlStart::StartControls() {
-  for (int i = 0; i < m_doc.m_rockerswitches.Count(); ++i) {
-    RockerSwitchRecord& rocker = m_doc.m_rockerswitches[i];
-    rocker.valuetext =
-        StartValue(rocker.initmode, rocker.startvalue, rocker.upprefix, rocker.getcommand, rocker.valuetype);
-    if (rocker.valuetext == kErrorValue) {
+void ControlStart::Settle(int at, const std::string& value) {
+  const int rockers = m_doc.m_rockerswitches.Count();
+  if (at < rockers) {
+    RockerSwitchRecord& rocker = m_doc.m_rockerswitches[at];
+    rocker.valuetext = value;
+    if (value == kErrorValue) {
       m_sink.Show(kRockerCaption, kRockerFailStart + rocker.title + kFailEnd, MessageIcon::Exclamation);
     }
+    return;
   }
-  for (int i = 0; i < m_doc.m_slidercontrols.Count(); ++i) {
-    SliderControlRecord& slider = m_doc.m_slidercontrols[i];
-    slider.valuetext =
-        StartValue(slider.initmode, slider.startvalue, slider.sendprefix, slider.getcommand, slider.valuetype);
-    if (slider.valuetext == kErrorValue) {
-      m_sink.Show(kSliderCaption, kSliderFailStart + slider.title + kFailEnd, MessageIcon::Exclamation);
-    }
-    m_values.DeliverLabelValue(slider.sendvalueto, slider.valuetext);
+  if (at - rockers >= m_doc.m_slidercontrols.Count()) return;
+  SliderControlRecord& slider = m_doc.m_slidercontrols[at - rockers];
+  slider.valuetext = value;
+  if (value == kErrorValue) {
+    m_sink.Show(kSliderCaption, kSliderFailStart + slider.title + kFailEnd, MessageIcon::Exclamation);
   }
+  m_values.DeliverLabelValue(slider.sendvalueto, slider.valuetext);
 }
+
+int ControlStart::ControlCount() const { return m_doc.m_rockerswitches.Count() + m_doc.m_slidercontrols.Count(); }
 
 }  // namespace korvix

@@ -11,8 +11,19 @@ void ExecutorServices::TakeScriptReply(int index, const std::string& line) {
 void ExecutorServices::StartControls() {
   m_executors.Reset();
   m_controls.Reset();
-  m_start.StartControls();
-  m_picontrollers.StartRun();
+  m_start.Begin();
+  m_startingcontrols = true;
+}
+
+bool ExecutorServices::StepControlCommands(CommandLines::Wait& wait) {
+  if (m_startingcontrols) {
+    if (m_start.Step(wait)) return true;
+    // A halt that began inside the step has its own commands.
+    if (!m_startingcontrols) return false;
+    m_startingcontrols = false;
+    m_picontrollers.StartRun();
+  }
+  return m_picontrollers.StepCorrections(wait);
 }
 
 void ExecutorServices::StartButtonArraysAtRun() {
@@ -38,6 +49,7 @@ void ExecutorServices::HaltButtonArrayAction(const std::string& label) {
 }
 
 void ExecutorServices::ResetControls(bool wasrunning) {
+  m_startingcontrols = false;
   m_executors.Reset();
   m_controls.Reset();
   m_picontrollers.HaltRun(wasrunning);

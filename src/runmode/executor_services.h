@@ -21,6 +21,7 @@ public:
   void RunScriptByName(const std::string& label) override;
   void TakeScriptReply(int index, const std::string& line) override;
   void StartControls() override;
+  bool StepControlCommands(CommandLines::Wait& wait) override;
   void StartButtonArraysAtRun() override;
   void ServiceHeldControls() override;
   void ExecuteRunningButtonArrays() override;
@@ -39,6 +40,8 @@ private:
   RunControls& m_controls;
   ControlStart& m_start;
   PIControllers& m_picontrollers;
+  // The Rocker Switches and Slider Controls are taking their start mode.
+  bool m_startingcontrols = false;
 };
 
 }  // namespace korvix

@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kZeroOutput = "0.0";
 constexpr int kOutputDecimals = 1;
-constexpr uint32_t kModuleWaitMs = 100;
 constexpr int kPositive = 0;
 constexpr int kNegative = 1;
 
@@ -43,7 +42,7 @@ int GainDecimals(const PIControllerRecord& r) { return std::clamp(r.kpkiformat, 
 
 PIControllers::PIControllers(CKorvixDoc& doc, RunValues& values, LinkServices& link, ObjectActions& view,
                              MillisecondClock& clock)
-    : m_doc(doc), m_values(values), m_link(link), m_view(view), m_clock(clock) {}
+    : m_doc(doc), m_values(values), m_view(view), m_clock(clock), m_command(link) {}
 
 std::array<std::string, 2> PIControllers::CorrectionValues(const PIControllerRecord& r, double output) {
   const double share = std::clamp(output, -kPIOutputLimit, kPIOutputLimit) / kPIOutputLimit;
@@ -69,6 +68,8 @@ void PIControllers::Redraw(int index) {
 }
 
 void PIControllers::StartRun() {
+  m_now.clear();
+  m_sending = false;
   const uint32_t now = m_clock.Now();
   for (int i = 0; i < m_doc.m_picontrollers.Count(); ++i) {
     const PIControllerRecord& r = m_doc.m_picontrollers[i];
@@ -80,12 +81,14 @@ void PIControllers::StartRun() {
     state.running = 1;
     state.laststep = now;
     Rest(state);
-    SendCorrectionsNow(i);
+    QueueCorrectionsNow(i);
     Redraw(i);
   }
 }
 
 void PIControllers::HaltRun(bool wasrunning) {
+  m_now.clear();
+  m_sending = false;
   for (int i = 0; i < std::min(m_doc.m_picontrollers.Count(), m_values.State().PIControllerCount()); ++i) {
     for (int side = 0; side < m_values.State().CommandSlots(CommandKind::PIController, i); ++side) {
       m_values.State().Command(CommandKind::PIController, i, side).pending = 0;
@@ -93,7 +96,7 @@ void PIControllers::HaltRun(bool wasrunning) {
     PIControllerState& state = m_values.State().PIController(i);
     state.running = 0;
     Rest(state);
-    if (wasrunning) SendCorrectionsNow(i);
+    if (wasrunning) QueueCorrectionsNow(i);
     Redraw(i);
   }
 }
@@ -160,20 +163,27 @@ void PIControllers::QueueCorrections(int index) {
   }
 }
 
-void PIControllers::SendCorrectionsNow(int index) {
+void PIControllers::QueueCorrectionsNow(int index) {
   const std::array<std::string, 2> values = Corrections(index);
   for (int side = kPositive; side <= kNegative; ++side) {
     const std::string& value = values[static_cast<size_t>(side)];
     if (value.empty()) continue;
     m_values.State().Command(CommandKind::PIController, index, side).pending = 0;
     m_values.State().PIController(index).sent[static_cast<size_t>(side)] = value;
-    const std::string text = m_values.ExpandLabelRefs(CorrectionCommand(index, side, value));
-    if (m_link.TransmitCommand(text) != 1) {
-      m_link.WaitForReply(kModuleWaitMs, text);
-      if (m_link.TransmitCommand(text) != 1) continue;
-    }
-    // The module's answer comes before the next command goes out.
-    m_link.WaitForReply(kModuleWaitMs, text);
+    m_now.push_back(CorrectionCommand(index, side, value));
+  }
+}
+
+bool PIControllers::StepCorrections(CommandLines::Wait& wait) {
+  for (;;) {
+    if (m_sending && m_command.Step(wait)) return true;
+    m_sending = false;
+    if (m_now.empty()) return false;
+    // A failed send goes once more; the module's answer comes before the
+    // next command goes out.
+    m_command.Begin(m_values.ExpandLabelRefs(m_now.front()), true, true);
+    m_now.pop_front();
+    m_sending = true;
   }
 }
 

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "dispatch/run_values.h"
 #include "document/korvix_doc.h"
 #include "platform/millisecond_clock.h"
 #include "render/controls/pi_controller.h"
+#include "runloop/command_lines.h"
+#include "runmode/module_command.h"
 #include "runmode/run_controls.h"
 #include "values/value_hooks.h"
 
@@ -29,14 +32,19 @@ public:
   PIControllers(CKorvixDoc& doc, RunValues& values, LinkServices& link, ObjectActions& view, MillisecondClock& clock);
 
   // Start of a run: every controller runs from a zero output, which goes out
-  // at once. A controller keeps the set point of its last run.
+  // next (StepCorrections). A controller keeps the set point of its last run.
   void StartRun();
   // One pass: a running controller that got a reading computes its output;
   // a changed correction is queued for the pass's pending sends.
   void Advance();
-  // Halt: every controller stops at a zero output, which goes out at once
-  // when the loop was running, so that nothing stays driven.
+  // Halt: every controller stops at a zero output, which goes out next when
+  // the loop was running, so that nothing stays driven. What the start still
+  // had to send is dropped.
   void HaltRun(bool wasrunning);
+  // The corrections of the start or the halt, one after the other, each
+  // waiting for its module's answer before the next goes out: false once
+  // all went out; else `wait` tells what the next step waits for.
+  bool StepCorrections(CommandLines::Wait& wait);
 
   // The actions by ID Label. Halting holds the controller at a zero output.
   void StartPIController(int index);
@@ -59,15 +67,19 @@ private:
   // The correction values of the controller's output.
   std::array<std::string, 2> Corrections(int index);
   void QueueCorrections(int index);
-  void SendCorrectionsNow(int index);
+  void QueueCorrectionsNow(int index);
   std::string CorrectionCommand(int index, int side, const std::string& value) const;
   void Redraw(int index);
 
   CKorvixDoc& m_doc;
   RunValues& m_values;
-  LinkServices& m_link;
   ObjectActions& m_view;
   MillisecondClock& m_clock;
+  // The corrections still to go out, without their label references
+  // expanded, and the one going out.
+  std::deque<std::string> m_now;
+  ModuleCommand m_command;
+  bool m_sending = false;
 };
 
 }  // namespace korvix

@@ -10,7 +10,7 @@ RunModeParts::RunModeParts(CKorvixDoc& doc, ViewRuntime& runtime, RunModeSurroun
       m_executors(doc, runtime.Values(), m_linkservices, around.clock, around.sink, runtime, m_runservices, m_outside),
       m_controls(doc, around.view, around.geometry, runtime.Values(), m_executors, m_runservices, m_picontrollers,
                  around.clock, around.inputs),
-      m_controlstart(doc, runtime.Link(), runtime.Values(), around.sink),
+      m_controlstart(doc, m_linkservices, runtime.Values(), around.sink),
       m_scripts(m_executors, m_controls, m_controlstart, m_picontrollers) {}
 
 }  // namespace korvix

@@ -39,9 +39,12 @@ public:
   virtual ~LinkServices() = default;
   virtual std::string& ReceiveBuffer() = 0;  // m_rxbuffer
   virtual int TransmitCommand(std::string command) = 0;
-  // Reads the port until a line from the expected text's module came or the
-  // time ran out.
-  virtual void WaitForReply(uint32_t ms, const std::string& expected) = 0;
+  // Starts a wait of at most `ms` for a line from the expected text's module
+  // and returns at once. StepReplyWait reads what came in and is true once
+  // that line came or the time ran out; until then `waitms` says how long the
+  // caller may return to its event loop, a byte on the port ending it early.
+  virtual void BeginReplyWait(uint32_t ms, const std::string& expected) = 0;
+  virtual bool StepReplyWait(uint32_t& waitms) = 0;
   virtual void FlushComInput() = 0;
 };
 

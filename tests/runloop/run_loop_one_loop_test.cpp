@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "comms/port_map.h"
 #include "daqsim/simulator.h"
@@ -20,6 +21,7 @@
 #include "ui/runloop/run_loop_ui.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
+#include "ui/view_subsystems.h"
 
 // The program has one event loop: while a run is on, no handler of the
 // program's own dispatches events or enters a loop of its own. The
@@ -218,6 +220,93 @@ TEST(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
   EXPECT_GE(turnsduringhalt, 5);
   EXPECT_EQ(g_dispatches.nested, 0);
   EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
+}
+
+// The controls' start waits for its module as steps of the run: a module
+// that answers late leaves the loop turning, and nothing is dispatched
+// inside a handler, until the first pass runs.
+TEST(RunLoopOneLoop, AStartWithControlsWhoseModuleAnswersLateLeavesTheLoopTurning) {
+  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
+  ASSERT_TRUE(parsed.config) << parsed.error;
+  daqsim::Simulator simulator(*parsed.config);
+  std::string error;
+  ASSERT_TRUE(simulator.Open(error)) << error;
+  std::thread wire([&] { simulator.Run(); });
+
+  ScratchFolder folder;
+  MemoryProfile profile;
+  MapComPort(profile, 0, simulator.DevicePath());
+  RecordingMessageSink sink;
+  CKorvixDoc doc;
+  CMainFrame frame(profile);
+  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
+  doc.m_datalogfile = folder / "DataLog.txt";
+  // No module answers "Z": each control waits out its whole reply time.
+  constexpr int kSilentControls = 4;
+  for (int i = 0; i < kSilentControls; ++i) {
+    SliderControlRecord& slider = doc.m_slidercontrols[doc.m_slidercontrols.Add()];
+    slider.title = "Silent " + std::to_string(i);
+    slider.initmode = 1;
+    slider.getcommand = "ZV";
+  }
+  // The window's own run mode, with its Slider Controls.
+  auto* subsystems = new CViewSubsystems(frame, doc, profile, sink, {});
+  CRunLoopUi* ui = &subsystems->RunLoop();
+  frame.show();
+  frame.View()->OnInitialUpdate();
+
+  int turnsbeforefirstpass = 0;
+  uint64_t passesbefore = 0;
+  std::vector<std::string> started;
+  bool done = false;
+  QElapsedTimer limit;
+  limit.start();
+  QEventLoop waiting;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    ViewRuntime& runtime = ui->Runtime();
+    if (limit.elapsed() > kLimitMs) {
+      g_dispatches.counting = false;
+      waiting.quit();
+      return;
+    }
+    if (!g_dispatches.counting) {
+      // A project that starts by itself starts once more, counted.
+      if (runtime.IsRunning()) {
+        if (!runtime.Halting()) ui->OnRunLoopHalt();
+        return;
+      }
+      g_dispatches = Dispatches{true, QThread::currentThread()->loopLevel() - 1};
+      g_dispatches.deepestlevel = g_dispatches.base;
+      passesbefore = runtime.PassCount();
+      ui->OnRunLoopStart();
+      return;
+    }
+    if (runtime.PassCount() == passesbefore) {
+      ++turnsbeforefirstpass;
+      return;
+    }
+    g_dispatches.counting = false;
+    for (int i = doc.m_slidercontrols.Count() - kSilentControls; i < doc.m_slidercontrols.Count(); ++i) {
+      started.push_back(doc.m_slidercontrols[i].valuetext);
+    }
+    done = true;
+    waiting.quit();
+  });
+  check.start(20);
+  waiting.exec();
+  check.stop();
+  ui->OnRunLoopHalt();
+  simulator.Stop();
+  wire.join();
+
+  ASSERT_TRUE(done);
+  // Four controls wait out 100 ms each: the 20 ms check turns meanwhile.
+  EXPECT_GE(turnsbeforefirstpass, 10);
+  EXPECT_EQ(g_dispatches.nested, 0);
+  EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
+  // Each took its start mode before the first pass: none had a value.
+  EXPECT_EQ(started, std::vector<std::string>(kSilentControls, "Error"));
 }
 
 // An editor open during a run holds the passes without the loop waking for

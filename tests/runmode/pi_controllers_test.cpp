@@ -36,6 +36,22 @@ protected:
     values.DispatchReceivedLines();
   }
 
+  // The start's and the halt's corrections go out as steps; the fake module
+  // answers each at once.
+  void StartRun() {
+    pi.StartRun();
+    SendCorrections();
+  }
+  void HaltRun(bool wasrunning) {
+    pi.HaltRun(wasrunning);
+    SendCorrections();
+  }
+  void SendCorrections() {
+    CommandLines::Wait wait;
+    while (pi.StepCorrections(wait)) {
+    }
+  }
+
   PIControllers pi{doc, values, hooks, hooks, clock};
 };
 
@@ -63,7 +79,7 @@ TEST(PIControllerCorrections, TheOutputFallsInOneCorrectionRangeAndTheOtherRests
 }
 
 TEST_F(PIControllersTest, ARunStartsAndEndsAtAZeroOutputSentAtOnce) {
-  pi.StartRun();
+  StartRun();
   EXPECT_EQ(hooks.sent, (std::vector<std::string>{"AO0", "AN0"}));
   EXPECT_EQ(State().output, "0.0");
   EXPECT_EQ(State().running, 1);
@@ -73,19 +89,19 @@ TEST_F(PIControllersTest, ARunStartsAndEndsAtAZeroOutputSentAtOnce) {
   Read("A40");
   ASSERT_NE(State().output, "0.0");
   hooks.sent.clear();
-  pi.HaltRun(true);
+  HaltRun(true);
   EXPECT_EQ(hooks.sent, (std::vector<std::string>{"AO0", "AN0"}));
   EXPECT_EQ(State().output, "0.0");
   EXPECT_EQ(State().running, 0);
   hooks.sent.clear();
-  pi.HaltRun(false);
+  HaltRun(false);
   EXPECT_TRUE(hooks.sent.empty());
 }
 
 TEST_F(PIControllersTest, TheOutputIsProportionalPlusIntegralOfTheError) {
   Oven().sensorto = "Shown";
   AddVariable("Shown", "");
-  pi.StartRun();
+  StartRun();
   pi.SetPIControllerSetPoint(0, 50);
   hooks.sent.clear();
   pi.Advance();  // nothing read yet: nothing computed
@@ -105,7 +121,7 @@ TEST_F(PIControllersTest, TheOutputIsProportionalPlusIntegralOfTheError) {
 }
 
 TEST_F(PIControllersTest, AnOutputHeldAtItsLimitWindsNoIntegralUp) {
-  pi.StartRun();
+  StartRun();
   pi.SetPIControllerSetPoint(0, 1000);
   for (int second = 0; second < 10; ++second) Read("A0");
   EXPECT_EQ(State().output, "100.0");
@@ -116,7 +132,7 @@ TEST_F(PIControllersTest, AnOutputHeldAtItsLimitWindsNoIntegralUp) {
 }
 
 TEST_F(PIControllersTest, AReadingThatIsNoNumberStopsTheCorrection) {
-  pi.StartRun();
+  StartRun();
   pi.SetPIControllerSetPoint(0, 50);
   Read("A40");
   Read("Error");
@@ -126,7 +142,7 @@ TEST_F(PIControllersTest, AReadingThatIsNoNumberStopsTheCorrection) {
 }
 
 TEST_F(PIControllersTest, AHaltedControllerHoldsAZeroOutputUntilItIsStartedAgain) {
-  pi.StartRun();
+  StartRun();
   pi.SetPIControllerSetPoint(0, 50);
   Read("A40");
   pi.HaltPIController(0);
@@ -140,7 +156,7 @@ TEST_F(PIControllersTest, AHaltedControllerHoldsAZeroOutputUntilItIsStartedAgain
 }
 
 TEST_F(PIControllersTest, AnAnsweredCorrectionFreesItsModuleForThePoll) {
-  pi.StartRun();
+  StartRun();
   pi.SetPIControllerSetPoint(0, 50);
   values.DeliverLabelValue("Oven", "A40");
   clock.now += 1000;
@@ -154,7 +170,7 @@ TEST_F(PIControllersTest, AnAnsweredCorrectionFreesItsModuleForThePoll) {
 }
 
 TEST_F(PIControllersTest, StepButtonsMoveTheSetPointByOneAndTheGainsByOneUnit) {
-  pi.StartRun();
+  StartRun();
   pi.StepPIController(0, PIStepButton::SetPointUp);
   pi.StepPIController(0, PIStepButton::SetPointUp);
   pi.StepPIController(0, PIStepButton::SetPointDown);
@@ -177,14 +193,14 @@ TEST_F(PIControllersTest, StepButtonsMoveTheSetPointByOneAndTheGainsByOneUnit) {
 }
 
 TEST_F(PIControllersTest, ASetPointStaysWithItsControllerFromRunToRun) {
-  pi.StartRun();
+  StartRun();
   pi.SetPIControllerSetPoint(0, 70);
-  pi.HaltRun(true);
-  pi.StartRun();
+  HaltRun(true);
+  StartRun();
   EXPECT_EQ(State().setpoint, "70");
-  pi.HaltRun(true);
+  HaltRun(true);
   Oven().idlabel = "Kiln";  // another controller in its place
-  pi.StartRun();
+  StartRun();
   EXPECT_EQ(State().setpoint, "0");
 }
 

@@ -69,9 +69,11 @@ public:
     sent.push_back(std::move(command));
     return transmitresult;
   }
-  void WaitForReply(uint32_t ms, const std::string& expected) override {
+  // The module answers at once.
+  void BeginReplyWait(uint32_t ms, const std::string& expected) override {
     calls.push_back("WaitForReply " + std::to_string(ms) + " " + expected);
   }
+  bool StepReplyWait(uint32_t&) override { return true; }
   void FlushComInput() override {
     ++flushes;
     rxbuffer.clear();
