@@ -9,9 +9,14 @@ EditorLoop::EditorLoop(ComLink& link, PassWait& wait, MessageSink& sink) : m_lin
 EditorLoop::~EditorLoop() = default;
 
 void EditorLoop::Open(ModelessEditor& editor, EditorPass pass, std::function<void(EditorEnd)> ended) {
+  Push(editor, std::move(pass), std::move(ended));
+  Serve();
+}
+
+void EditorLoop::Push(ModelessEditor& editor, EditorPass pass, std::function<void(EditorEnd)> ended) {
+  editor.SetServeAsker(m_askserve);
   m_open.push_back(std::make_unique<OpenEditor>(OpenEditor{&editor, std::move(pass), std::move(ended)}));
   Changed();
-  Serve();
 }
 
 void EditorLoop::Serve() {
@@ -70,8 +75,7 @@ EditorEnd EditorLoop::Run(ModelessEditor& editor, const EditorPass& pass) {
   const bool serving = m_serving;
   // The serves are this loop's until the editor ended.
   m_serving = true;
-  m_open.push_back(std::make_unique<OpenEditor>(OpenEditor{&editor, pass, [&end](EditorEnd how) { end = how; }}));
-  Changed();
+  Push(editor, pass, [&end](EditorEnd how) { end = how; });
   while (!end) {
     while (m_open.size() > floor && ServeInnermost(floor)) {
     }
@@ -107,6 +111,7 @@ void EditorLoop::End(EditorEnd end) {
   const std::unique_ptr<OpenEditor> ending = std::move(m_open.back());
   m_open.pop_back();
   ending->editor->DestroyWindow();
+  ending->editor->SetServeAsker({});
   // Whatever runs after the last editor is the program's own ending.
   if (m_open.empty()) m_quitting = false;
   Changed();

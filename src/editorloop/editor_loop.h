@@ -73,8 +73,13 @@ public:
   // run held by the editors goes on once the last one ended.
   void SetOnEditorsChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
+  // How an editor's window asks for a serve once the handler that raised its
+  // request has returned; handed to every editor opened from now on.
+  void SetServeAsker(std::function<void()> ask) { m_askserve = std::move(ask); }
+
   bool CanPaste(ClipKind own) const { return m_clipkind == static_cast<int>(own); }
   bool Quitting() const { return m_quitting; }
+  bool Serving() const { return m_serving; }
   int OpenEditors() const { return static_cast<int>(m_open.size()); }
 
   // Kept across editors for as long as the view lives.
@@ -95,6 +100,7 @@ private:
   bool ServeInnermost(size_t floor);
   void EndDownTo(size_t floor, EditorEnd end);
   void End(EditorEnd end);
+  void Push(ModelessEditor& editor, EditorPass pass, std::function<void(EditorEnd)> ended);
   void Changed();
 
   ComLink& m_link;
@@ -102,6 +108,7 @@ private:
   MessageSink& m_sink;
   std::vector<std::unique_ptr<OpenEditor>> m_open;
   std::function<void()> m_changed;
+  std::function<void()> m_askserve;
   bool m_serving = false;
   bool m_quitting = false;
 };

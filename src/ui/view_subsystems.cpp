@@ -29,8 +29,10 @@ CViewSubsystems::CViewSubsystems(CMainFrame& frame, CKorvixDoc& doc, Profile& pr
   m_runinput = std::make_unique<CRunModeInput>(*frame.View(), runmode.Controls(), [this] { return Running(); });
   m_editorwait = std::make_unique<QtPassWait>(runtime.Link());
   m_editorloop = std::make_unique<EditorLoop>(runtime.Link(), *m_editorwait, messages);
+  m_editorwake = std::make_unique<EditorWake>(*m_editorloop, runtime.Link());
   m_runloop->SetEditorsOpen([this] { return m_editorloop->OpenEditors() > 0; });
   m_editorloop->SetOnEditorsChanged([this] {
+    m_editorwake->EditorsChanged();
     if (m_editorloop->OpenEditors() == 0) m_runloop->OnEditorsEnded();
   });
   m_chartmemories = std::make_unique<RecorderChartMemories>(runtime.Charts());
@@ -69,6 +71,7 @@ CViewSubsystems::~CViewSubsystems() {
   m_weblogging.reset();
   m_propertyeditors.reset();
   m_chartmemories.reset();
+  m_editorwake.reset();
   m_editorloop.reset();
   m_editorwait.reset();
   m_runinput.reset();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "comms/port_map.h"
@@ -134,6 +135,43 @@ TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileTheConsolePolls
   EXPECT_FALSE(gaveup);
   EXPECT_EQ(link.m_rxbuffer, "A1\r");
   link.CloseComPort();
+}
+
+// An opened editor holds no loop of its own: the application's loop serves
+// what its buttons raised, a click without an input event included, and
+// ends it once it closed or the application quits.
+TEST_F(ModelessEditorTest, AnOpenedEditorIsServedByTheApplicationsLoopAndEndsOnCloseOrQuit) {
+  struct Case {
+    bool quit;
+    EditorEnd end;
+  };
+  for (const Case c : {Case{false, EditorEnd::Closed}, Case{true, EditorEnd::Quit}}) {
+    SCOPED_TRACE(c.quit);
+    SampleListEditor editor(&frame, "Script List");
+    int added = 0;
+    int enabled = 0;
+    std::optional<EditorEnd> end;
+    editor.ShowEditor();
+    Loop().Open(editor, {.requests = {{&editor.m_new, [&] { ++added; }}}, .enables = [&] { ++enabled; }},
+                [&](EditorEnd how) { end = how; });
+    EXPECT_TRUE(mainwindow.blocked);
+    editor.newbutton->click();
+    EXPECT_EQ(added, 0);
+    for (int turns = 0; turns < 1000 && added == 0; ++turns) QApplication::processEvents();
+    EXPECT_EQ(added, 1);
+    EXPECT_GE(enabled, 2);
+    if (c.quit) {
+      QEvent quit(QEvent::Quit);
+      QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    } else {
+      editor.closebutton->click();
+    }
+    for (int turns = 0; turns < 1000 && !end; ++turns) QApplication::processEvents();
+    EXPECT_EQ(end, c.end);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FALSE(mainwindow.blocked);
+    EXPECT_EQ(Loop().OpenEditors(), 0);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "ui/kit/editor_wake.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace korvix {
+
+EditorWake::EditorWake(EditorLoop& loop, ComLink& link) : m_loop(loop), m_link(link) {
+  m_serve.setSingleShot(true);
+  m_serve.setInterval(0);
+  connect(&m_serve, &QTimer::timeout, this, &EditorWake::ServeNow);
+  m_loop.SetServeAsker([this] { AskServe(); });
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+EditorWake::~EditorWake() {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+  m_loop.SetServeAsker({});
+}
+
+void EditorWake::AskServe() {
+  if (m_loop.OpenEditors() > 0 && !m_serve.isActive()) m_serve.start();
+}
+
+void EditorWake::EditorsChanged() {
+  WatchPort();
+  AskServe();
+}
+
+void EditorWake::ServeNow() {
+  if (m_port) m_port->setEnabled(false);
+  m_loop.Serve();
+  WatchPort();
+}
+
+void EditorWake::OnPortByte() {
+  if (m_loop.Serving()) {
+    m_port->setEnabled(false);
+    return;
+  }
+  m_loop.ReadPort();
+  AskServe();
+}
+
+void EditorWake::WatchPort() {
+  const int descriptor = m_loop.WatchesPort() && !m_loop.Serving() ? m_link.PortDescriptor() : -1;
+  if (descriptor < 0) {
+    if (m_port) m_port->setEnabled(false);
+    return;
+  }
+  if (!m_port || m_port->socket() != descriptor) {
+    m_port = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    connect(m_port.get(), &QSocketNotifier::activated, this, &EditorWake::OnPortByte);
+  }
+  m_port->setEnabled(true);
+}
+
+bool EditorWake::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Quit:
+      if (watched == QCoreApplication::instance()) m_loop.Quit();
+      break;
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+      AskServe();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace korvix
