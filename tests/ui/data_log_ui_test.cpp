@@ -78,11 +78,12 @@ protected:
   std::string Log() const { return (m_dir / "DataLog.txt").string(); }
   void Write(const std::string& bytes) { std::ofstream(Log(), std::ios::binary) << bytes; }
   CDataLogUi& Ui() { return subsystems->DataLog(); }
-  // The log view's loading goes on in slices of the loop after the command
-  // returned; the driver waits for it as a user would.
+  // The log view's loading and the editors go on in the loop after the
+  // command returned; the driver waits for them as a user would.
   void Trigger(CommandId id) {
     frame.CommandAction(id)->trigger();
-    TurnUntil([this] { return frame.findChild<CSystemBusyDlg*>() == nullptr; });
+    TurnUntil(
+        [this] { return frame.findChild<CSystemBusyDlg*>() == nullptr && subsystems->Editors().OpenEditors() == 0; });
   }
 
   fs::path m_dir;

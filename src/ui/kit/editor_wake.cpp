@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
+
+#include "ui/kit/modeless_editor_dialog.h"
 
 namespace korvix {
 
@@ -55,18 +58,14 @@ void EditorWake::WatchPort() {
   m_port->setEnabled(true);
 }
 
+// What the user does in an editor, and what the program does to one, comes
+// to its window as events: after each of them the editors' buttons follow.
 bool EditorWake::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Quit:
-      if (watched == QCoreApplication::instance()) m_loop.Quit();
-      break;
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
-    case QEvent::Wheel:
-      AskServe();
-      break;
-    default:
-      break;
+  if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+    m_loop.Quit();
+  } else if (m_loop.OpenEditors() > 0 && watched->isWidgetType() &&
+             qobject_cast<ModelessEditorDialog*>(static_cast<QWidget*>(watched)->window())) {
+    AskServe();
   }
   return QObject::eventFilter(watched, event);
 }

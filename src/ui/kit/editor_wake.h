@@ -11,7 +11,7 @@
 namespace korvix {
 
 // Serves the open modeless editors from the application's own loop. A window
-// that raised a request or closed, and the user's input into any window,
+// that raised a request or closed, and every event of an editor's window,
 // ask for a serve on a zero-time timer, so the handler that asked has
 // returned before the loop runs; a byte on the port, while the editors must
 // read it, is read at once and served after. The application's quit ends the
