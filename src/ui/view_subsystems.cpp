@@ -53,9 +53,10 @@ CViewSubsystems::CViewSubsystems(CMainFrame& frame, CKorvixDoc& doc, Profile& pr
                                                            messages, *m_editorloop, [this] { return Running(); });
   m_scripteditors = std::make_unique<CScriptEditorsUi>(frame, doc, profile, messages, *m_editorloop, *m_runloopsettings,
                                                        runmode.Email(), m_clock);
-  m_conditionaleditors =
-      std::make_unique<CConditionalEditorsUi>(frame, doc, messages, *m_editorloop, *m_runloopsettings,
-                                              [this](int script) { m_scripteditors->EditScriptConfiguration(script); });
+  m_conditionaleditors = std::make_unique<CConditionalEditorsUi>(
+      frame, doc, messages, *m_editorloop, *m_runloopsettings, [this](int script, std::function<void()> then) {
+        m_scripteditors->EditScriptConfiguration(script, std::move(then));
+      });
   m_datalog = std::make_unique<CDataLogUi>(frame, doc, profile, messages, *m_editorloop, runtime);
   frame.UpdateCommands();
 }

@@ -276,7 +276,7 @@ protected:
   }
 
   UserSteps user{[] {
-    if (CButtonArrayDlg* dialog = ShownConfiguration()) dialog->reject();
+    if (CButtonArrayDlg* dialog = ShownConfiguration()) dialog->CloseEditor();
   }};
 };
 

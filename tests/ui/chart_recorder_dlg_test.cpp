@@ -81,7 +81,7 @@ protected:
   CMainFrame frame{profile};
   CViewSubsystems* subsystems = new CViewSubsystems(frame, doc, profile, messages, {});
   UserSteps user{[] {
-    if (CChartRecorderDlg* dialog = ShownEditor()) dialog->reject();
+    if (CChartRecorderDlg* dialog = ShownEditor()) dialog->CloseEditor();
   }};
 };
 

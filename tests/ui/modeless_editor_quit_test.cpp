@@ -40,8 +40,8 @@ TEST(ModelessEditorQuit, AQuitEndsNestedEditorsFromTheInsideOutServingNothingAnd
   SampleListEditor outer(&frame, "Script List");
   std::unique_ptr<SampleListEditor> inner;
   UserSteps user([&] {
-    if (inner) inner->m_open = 0;
-    outer.m_open = 0;
+    if (inner) inner->CloseEditor();
+    outer.CloseEditor();
   });
   EditorLoop& loop = subsystems->Editors();
   int served = 0;

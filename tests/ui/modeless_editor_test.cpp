@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ModelessEditorTest, BlocksTheMainWindowMovesTheFocusToCloseAfterAButtonOrDoubleClickAndClosesOnEnter) {
   SampleListEditor editor(&frame, "Script List");
-  UserSteps user([&] { editor.m_open = 0; });
+  UserSteps user([&] { editor.CloseEditor(); });
   int added = 0, edited = 0;
   const EditorPass pass{.requests = {{&editor.m_new, [&] { ++added; }}, {&editor.m_edit, [&] { ++edited; }}}};
   user.Then([&] { return editor.isVisible(); },
@@ -71,8 +71,8 @@ TEST_F(ModelessEditorTest, TheMainWindowStaysBlockedUntilTheOutermostOfTwoNested
   BlockWatch outerwatch(outer);
   std::unique_ptr<SampleListEditor> inner;
   UserSteps user([&] {
-    if (inner) inner->m_open = 0;
-    outer.m_open = 0;
+    if (inner) inner->CloseEditor();
+    outer.CloseEditor();
   });
   int added = 0;
   const EditorPass outerpass{.requests = {{&outer.m_edit,
@@ -115,7 +115,7 @@ TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileTheConsolePolls
   bool gaveup = false;
   QTimer::singleShot(10000, &editor, [&] {
     gaveup = true;
-    editor.m_open = 0;
+    editor.CloseEditor();
   });
   // Sent once the pass is asleep, so nothing but the port can wake it.
   std::thread far([&pty] {
@@ -126,7 +126,7 @@ TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileTheConsolePolls
   const EditorPass pass{.enables = [&] {
     if (closing || link.m_rxbuffer != "A1\r") return;
     closing = true;
-    QTimer::singleShot(0, &editor, [&] { editor.m_open = 0; });
+    QTimer::singleShot(0, &editor, [&] { editor.CloseEditor(); });
   }};
 
   editor.ShowEditor();

@@ -37,6 +37,9 @@ public:
   void EnableWindowAndFocus() override;
   void DestroyWindow() override;
   void SetServeAsker(std::function<void()> ask) override { m_askserve = std::move(ask); }
+  // Clears the open flag, without any check of the editor's own: the loop
+  // ends the editor at its next serve.
+  void CloseEditor();
 
   // Enter, Escape and the window's close box all end the editor the way
   // "Close" does; an editor whose "Close" checks its fields overrides
@@ -59,8 +62,6 @@ protected:
   // A double-click on a line asks for what the list's edit button does.
   void ConnectDoubleClick(QAbstractItemView* list, int& flag);
   void RaiseRequest(int& flag, FocusAfter focus = FocusAfter::Close);
-  // Clears the open flag: the loop ends the editor at its next serve.
-  void CloseEditor();
 
 private:
   QPointer<QWidget> m_mainwindow;
