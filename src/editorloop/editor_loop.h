@@ -17,14 +17,6 @@ enum class ClipKind : int { Script = -1, ScriptStep = -2, Conditional = -3, Vari
 
 enum class EditorEnd { Closed, Quit };
 
-// Blocks until the interface thread has a message, or the port a byte while
-// it must be read.
-class PassWait {
-public:
-  virtual ~PassWait() = default;
-  virtual void WaitMessage() = 0;
-};
-
 // The modeless editors of one view, nested inside one another. An editor is
 // opened and the caller returns; the window's handlers raise request flags,
 // and each `Serve` (after the user did something in an editor) serves the
@@ -35,7 +27,7 @@ public:
 // storing anything more.
 class EditorLoop {
 public:
-  EditorLoop(ComLink& link, PassWait& wait, MessageSink& sink);
+  EditorLoop(ComLink& link, MessageSink& sink);
   ~EditorLoop();
 
   // Opens an editor whose window is shown; `ended` runs once it closed (its
@@ -54,15 +46,6 @@ public:
   // The program quits: every open editor ends, the innermost first, once no
   // request of theirs is under way.
   void Quit();
-
-  // Opens the editor and waits in a loop of its own until it ended; the
-  // quit seen there is posted again for the program to end on.
-  EditorEnd Run(ModelessEditor& editor, const EditorPass& pass);
-
-  // The pump of one pass without the wait, for long work inside a request;
-  // false once a quit was seen: the work stops, and the editors end when it
-  // returns.
-  bool PumpStep();
 
   // A refusal or question of a request: the innermost editor takes no input
   // while the box is shown, then has the focus back.
@@ -95,16 +78,14 @@ private:
   };
 
   // Serves the innermost editor; true when it ended or opened another, so
-  // that the new innermost is served next. A quit ends the editors down to
-  // `floor`, those whose requests are not on the stack.
-  bool ServeInnermost(size_t floor);
-  void EndDownTo(size_t floor, EditorEnd end);
+  // that the new innermost is served next. A quit seen in a request ends
+  // every editor once it returned.
+  bool ServeInnermost();
+  void EndAll(EditorEnd end);
   void End(EditorEnd end);
-  void Push(ModelessEditor& editor, EditorPass pass, std::function<void(EditorEnd)> ended);
   void Changed();
 
   ComLink& m_link;
-  PassWait& m_wait;
   MessageSink& m_sink;
   std::vector<std::unique_ptr<OpenEditor>> m_open;
   std::function<void()> m_changed;

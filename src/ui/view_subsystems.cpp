@@ -27,8 +27,7 @@ CViewSubsystems::CViewSubsystems(CMainFrame& frame, CKorvixDoc& doc, Profile& pr
   ViewRuntime& runtime = m_runloop->Runtime();
   CRunMode& runmode = *m_runloop->RunMode();
   m_runinput = std::make_unique<CRunModeInput>(*frame.View(), runmode.Controls(), [this] { return Running(); });
-  m_editorwait = std::make_unique<QtPassWait>(runtime.Link());
-  m_editorloop = std::make_unique<EditorLoop>(runtime.Link(), *m_editorwait, messages);
+  m_editorloop = std::make_unique<EditorLoop>(runtime.Link(), messages);
   m_editorwake = std::make_unique<EditorWake>(*m_editorloop, runtime.Link());
   m_runloop->SetEditorsOpen([this] { return m_editorloop->OpenEditors() > 0; });
   m_editorloop->SetOnEditorsChanged([this] {
@@ -74,7 +73,6 @@ CViewSubsystems::~CViewSubsystems() {
   m_chartmemories.reset();
   m_editorwake.reset();
   m_editorloop.reset();
-  m_editorwait.reset();
   m_runinput.reset();
   m_runloop.reset();
 }

@@ -18,7 +18,6 @@
 #include "ui/automation/conditional_editors_ui.h"
 #include "ui/automation/run_loop_settings_ui.h"
 #include "ui/automation/script_editors_ui.h"
-#include "ui/kit/editor_pass_wait.h"
 #include "ui/kit/editor_wake.h"
 #include "ui/properties/property_editors_ui.h"
 #include "ui/recording/chart_recorder_printing.h"
@@ -88,7 +87,6 @@ private:
   // so the order they are declared in does not matter.
   std::unique_ptr<CRunLoopUi> m_runloop;
   std::unique_ptr<CRunModeInput> m_runinput;
-  std::unique_ptr<QtPassWait> m_editorwait;
   std::unique_ptr<EditorLoop> m_editorloop;
   std::unique_ptr<EditorWake> m_editorwake;
   std::unique_ptr<RecorderChartMemories> m_chartmemories;

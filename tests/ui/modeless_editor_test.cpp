@@ -24,6 +24,13 @@ protected:
   void SetUp() override { frame.show(); }
 
   EditorLoop& Loop() { return subsystems->Editors(); }
+  // Opens the editor and turns the application's loop until it ended.
+  EditorEnd Play(ModelessEditorDialog& editor, EditorPass pass) {
+    std::optional<EditorEnd> end;
+    Loop().Open(editor, std::move(pass), [&end](EditorEnd how) { end = how; });
+    TurnUntil([&end] { return end.has_value(); });
+    return *end;
+  }
 
   MemoryProfile profile;
   CKorvixDoc doc;
@@ -56,7 +63,7 @@ TEST_F(ModelessEditorTest, BlocksTheMainWindowMovesTheFocusToCloseAfterAButtonOr
             });
 
   editor.ShowEditor();
-  EXPECT_EQ(Loop().Run(editor, pass), EditorEnd::Closed);
+  EXPECT_EQ(Play(editor, pass), EditorEnd::Closed);
   EXPECT_TRUE(user.Done());
   EXPECT_EQ(added, 1);
   EXPECT_EQ(edited, 1);
@@ -79,7 +86,8 @@ TEST_F(ModelessEditorTest, TheMainWindowStaysBlockedUntilTheOutermostOfTwoNested
                                            [&] {
                                              inner = std::make_unique<SampleListEditor>(&frame, "Script Configuration");
                                              inner->ShowEditor();
-                                             EXPECT_EQ(Loop().Run(*inner, {}), EditorEnd::Closed);
+                                             Loop().Open(*inner, {},
+                                                         [](EditorEnd end) { EXPECT_EQ(end, EditorEnd::Closed); });
                                            }},
                                           {&outer.m_new, [&] { ++added; }}}};
   user.Then([&] { return outer.isVisible(); }, [&] { outer.editbutton->click(); });
@@ -98,7 +106,7 @@ TEST_F(ModelessEditorTest, TheMainWindowStaysBlockedUntilTheOutermostOfTwoNested
             });
 
   outer.ShowEditor();
-  EXPECT_EQ(Loop().Run(outer, outerpass), EditorEnd::Closed);
+  EXPECT_EQ(Play(outer, outerpass), EditorEnd::Closed);
   EXPECT_TRUE(user.Done());
   EXPECT_FALSE(mainwindow.blocked);
 }
@@ -130,7 +138,7 @@ TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileTheConsolePolls
   }};
 
   editor.ShowEditor();
-  EXPECT_EQ(Loop().Run(editor, pass), EditorEnd::Closed);
+  EXPECT_EQ(Play(editor, pass), EditorEnd::Closed);
   far.join();
   EXPECT_FALSE(gaveup);
   EXPECT_EQ(link.m_rxbuffer, "A1\r");
