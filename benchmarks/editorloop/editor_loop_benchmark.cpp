@@ -1,9 +1,10 @@
 // A modeless editor left open while the console polls the port, on the
-// offscreen platform: the passes its loop makes and the CPU it uses with a
+// offscreen platform: the serves the application's loop makes and the CPU it uses with a
 // quiet line and with a module sending a line every 5 ms, and how many of
 // those lines it reads.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
@@ -70,13 +71,15 @@ void EditorOpenWhileTheConsolePolls(benchmark::State& state) {
         std::this_thread::sleep_for(kLineEvery);
       }
     });
-    QTimer::singleShot(kOpenTime, &editor, [&editor] { editor.m_open = 0; });
+    QTimer::singleShot(kOpenTime, &editor, [&editor] { editor.CloseEditor(); });
     int pass = 0;
     const EditorPass counted{.enables = [&pass] { ++pass; }};
     const auto start = std::chrono::steady_clock::now();
     const double cpustart = ThreadCpuSeconds();
     editor.ShowEditor();
-    subsystems->Editors().Run(editor, counted);
+    QEventLoop application;
+    subsystems->Editors().Open(editor, counted, [&application](EditorEnd) { application.quit(); });
+    application.exec();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cpu += ThreadCpuSeconds() - cpustart;
     stop = true;

@@ -14,7 +14,7 @@ constexpr const char* kNewLabelPrefix = "Conditional";
 }  // namespace
 
 ConditionalListEditor::ConditionalListEditor(CKorvixDoc& doc, MessageSink& sink, int& clipkind,
-                                             std::function<void(int)> editconditional)
+                                             EditConditional editconditional)
     : LabelListEditor(doc, sink, clipkind), m_editconditional(std::move(editconditional)) {
   Refill();
 }
@@ -45,7 +45,7 @@ int ConditionalListEditor::SelectedIndex() const {
 
 // The label skips the Conditionals' own labels too: two News would
 // otherwise share one label and so one action Script.
-void ConditionalListEditor::New() {
+void ConditionalListEditor::New(std::function<void()> done) {
   if (RefusedForConditionalLimits(m_doc, m_sink)) return;
   ConditionalRecord conditional;
   conditional.idlabel = MakeUniqueIdLabel(m_doc, kNewLabelPrefix, ConditionalLabels::Skipped);
@@ -56,17 +56,21 @@ void ConditionalListEditor::New() {
   // Both records stay even when the properties editor is cancelled, so the
   // project has changed either way.
   m_doc.SetModifiedFlag();
-  m_editconditional(index);
-  Refill();
-  SelectLabelAt(index);
+  m_editconditional(index, [this, index, done = std::move(done)] {
+    Refill();
+    SelectLabelAt(index);
+    if (done) done();
+  });
 }
 
-void ConditionalListEditor::Edit() {
+void ConditionalListEditor::Edit(std::function<void()> done) {
   const int index = SelectedIndex();
   if (index < 0 || EnsureActionScript(m_doc, m_sink, index) < 0) return;
-  m_editconditional(index);
-  Refill();
-  SelectLabelAt(index);
+  m_editconditional(index, [this, index, done = std::move(done)] {
+    Refill();
+    SelectLabelAt(index);
+    if (done) done();
+  });
 }
 
 void ConditionalListEditor::Delete() {

@@ -13,13 +13,16 @@ namespace korvix {
 // Conditional comes and goes together with its action Script.
 class ConditionalListEditor : public LabelListEditor {
 public:
-  // `editconditional` runs the "Conditional Properties" editor on a
-  // Conditional's index until it closes. `clipkind` is the list editors'
-  // one clipboard kind.
-  ConditionalListEditor(CKorvixDoc& doc, MessageSink& sink, int& clipkind, std::function<void(int)> editconditional);
+  // `editconditional` opens the "Conditional Properties" editor on a
+  // Conditional's index and runs its second argument once that editor
+  // ended. `clipkind` is the list editors' one clipboard kind.
+  using EditConditional = std::function<void(int, std::function<void()>)>;
+  ConditionalListEditor(CKorvixDoc& doc, MessageSink& sink, int& clipkind, EditConditional editconditional);
 
-  void New();
-  void Edit();
+  // The list follows the Conditional once its properties editor ended;
+  // `done` runs then.
+  void New(std::function<void()> done = {});
+  void Edit(std::function<void()> done = {});
   void Delete();
   void Copy();
   void Paste();
@@ -37,7 +40,7 @@ private:
   // -1 for none.
   int SelectedIndex() const;
 
-  std::function<void(int)> m_editconditional;
+  EditConditional m_editconditional;
 };
 
 }  // namespace korvix

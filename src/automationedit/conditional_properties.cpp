@@ -50,7 +50,7 @@ std::optional<ConditionalField> CheckEditScriptFields(MessageSink& sink, const C
   return std::nullopt;
 }
 
-ConditionalEditor::ConditionalEditor(CKorvixDoc& doc, MessageSink& sink, int index, std::function<void(int)> editscript)
+ConditionalEditor::ConditionalEditor(CKorvixDoc& doc, MessageSink& sink, int index, EditScriptThen editscript)
     : m_doc(doc), m_sink(sink), m_index(index), m_editscript(std::move(editscript)) {}
 
 bool ConditionalEditor::RefusedAsTaken(const std::string& label, const char* lead) {
@@ -59,12 +59,15 @@ bool ConditionalEditor::RefusedAsTaken(const std::string& label, const char* lea
   return true;
 }
 
-bool ConditionalEditor::EditScript(const std::string& idlabel) {
+bool ConditionalEditor::EditScript(const std::string& idlabel, std::function<void()> then) {
   if (RefusedAsTaken(idlabel, kTakenAtEditScriptLead)) return false;
-  if (EnsureActionScript(m_doc, m_sink, m_index) < 0) return true;
+  if (EnsureActionScript(m_doc, m_sink, m_index) < 0) {
+    if (then) then();
+    return true;
+  }
   RenameConditional(m_doc, m_index, idlabel);
   m_doc.SetModifiedFlag();
-  m_editscript(FindActionScript(m_doc, idlabel));
+  m_editscript(FindActionScript(m_doc, idlabel), std::move(then));
   return true;
 }
 

@@ -41,14 +41,15 @@ std::optional<ConditionalField> CheckEditScriptFields(MessageSink& sink, const C
 // labels do not count.
 class ConditionalEditor {
 public:
-  // `editscript` runs the Script Configuration editor on a Script's index
-  // until it closes.
-  ConditionalEditor(CKorvixDoc& doc, MessageSink& sink, int index, std::function<void(int)> editscript);
+  // `editscript` opens the Script Configuration editor on a Script's index
+  // and runs its second argument once that editor ended.
+  using EditScriptThen = std::function<void(int, std::function<void()>)>;
+  ConditionalEditor(CKorvixDoc& doc, MessageSink& sink, int index, EditScriptThen editscript);
 
   // Commits the label as typed to the Conditional and its action Script at
-  // once, then edits the steps. False after a refusal: the focus goes to
-  // the label.
-  bool EditScript(const std::string& idlabel);
+  // once, then opens the steps' editor; `then` runs once that ended. False
+  // after a refusal, with no `then`: the focus goes to the label.
+  bool EditScript(const std::string& idlabel, std::function<void()> then);
   // Stores the checked fields. False after a refusal: the editor stays open
   // with the focus on the label.
   bool Close(const ConditionalFields& fields);
@@ -62,7 +63,7 @@ private:
   CKorvixDoc& m_doc;
   MessageSink& m_sink;
   int m_index;
-  std::function<void(int)> m_editscript;
+  EditScriptThen m_editscript;
 };
 
 }  // namespace korvix

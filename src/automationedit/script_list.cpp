@@ -18,7 +18,7 @@ bool IsHidden(const ScriptRecord& script) { return script.idlabel.find(kActionSc
 }  // namespace
 
 ScriptListEditor::ScriptListEditor(CKorvixDoc& doc, MessageSink& sink, int& clipkind,
-                                   std::function<void(int)> editconfiguration)
+                                   EditConfiguration editconfiguration)
     : LabelListEditor(doc, sink, clipkind), m_editconfiguration(std::move(editconfiguration)) {
   Refill();
 }
@@ -55,24 +55,28 @@ bool ScriptListEditor::RefusedAtLimit() {
   return true;
 }
 
-void ScriptListEditor::New() {
+void ScriptListEditor::New(std::function<void()> done) {
   if (RefusedAtLimit()) return;
   ScriptRecord script;
   script.idlabel = MakeUniqueIdLabel(m_doc, kNewScriptPrefix);
   const int index = m_doc.m_scripts.Add(std::move(script));
-  m_editconfiguration(index);
-  Refill();
-  SelectLabelAt(index);
-  m_doc.SetModifiedFlag();
+  m_editconfiguration(index, [this, index, done = std::move(done)] {
+    Refill();
+    SelectLabelAt(index);
+    m_doc.SetModifiedFlag();
+    if (done) done();
+  });
 }
 
-void ScriptListEditor::Edit() {
+void ScriptListEditor::Edit(std::function<void()> done) {
   if (!m_selected) return;
   const int index = IndexOfLine(*m_selected);
   if (index < 0) return;
-  m_editconfiguration(index);
-  Refill();
-  SelectLabelAt(index);
+  m_editconfiguration(index, [this, index, done = std::move(done)] {
+    Refill();
+    SelectLabelAt(index);
+    if (done) done();
+  });
 }
 
 void ScriptListEditor::Delete() {

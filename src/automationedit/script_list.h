@@ -14,13 +14,16 @@ namespace korvix {
 // copied over or exported.
 class ScriptListEditor : public LabelListEditor {
 public:
-  // `editconfiguration` runs the Script Configuration editor on a Script's
-  // index until it closes. `clipkind` is the list editors' one clipboard
-  // kind.
-  ScriptListEditor(CKorvixDoc& doc, MessageSink& sink, int& clipkind, std::function<void(int)> editconfiguration);
+  // `editconfiguration` opens the Script Configuration editor on a Script's
+  // index and runs its second argument once that editor ended. `clipkind`
+  // is the list editors' one clipboard kind.
+  using EditConfiguration = std::function<void(int, std::function<void()>)>;
+  ScriptListEditor(CKorvixDoc& doc, MessageSink& sink, int& clipkind, EditConfiguration editconfiguration);
 
-  void New();
-  void Edit();
+  // The list follows the Script once its configuration editor ended; `done`
+  // runs then.
+  void New(std::function<void()> done = {});
+  void Edit(std::function<void()> done = {});
   // One Script, the first of that label: an import may have brought two.
   // References to it elsewhere stay as they are.
   void Delete();
@@ -40,7 +43,7 @@ private:
   int IndexOfLine(const std::string& line) const;
   bool RefusedAtLimit();
 
-  std::function<void(int)> m_editconfiguration;
+  EditConfiguration m_editconfiguration;
 };
 
 }  // namespace korvix

@@ -1,14 +1,13 @@
 #include "editorloop/editor_loop.h"
 
-#include <optional>
-
 namespace korvix {
 
-EditorLoop::EditorLoop(ComLink& link, PassWait& wait, MessageSink& sink) : m_link(link), m_wait(wait), m_sink(sink) {}
+EditorLoop::EditorLoop(ComLink& link, MessageSink& sink) : m_link(link), m_sink(sink) {}
 
 EditorLoop::~EditorLoop() = default;
 
 void EditorLoop::Open(ModelessEditor& editor, EditorPass pass, std::function<void(EditorEnd)> ended) {
+  editor.SetServeAsker(m_askserve);
   m_open.push_back(std::make_unique<OpenEditor>(OpenEditor{&editor, std::move(pass), std::move(ended)}));
   Changed();
   Serve();
@@ -17,12 +16,12 @@ void EditorLoop::Open(ModelessEditor& editor, EditorPass pass, std::function<voi
 void EditorLoop::Serve() {
   if (m_serving) return;
   m_serving = true;
-  while (!m_open.empty() && ServeInnermost(0)) {
+  while (!m_open.empty() && ServeInnermost()) {
   }
   m_serving = false;
 }
 
-bool EditorLoop::ServeInnermost(size_t floor) {
+bool EditorLoop::ServeInnermost() {
   OpenEditor& top = *m_open.back();
   const size_t depth = m_open.size();
   // A closed editor serves nothing more, unless a nested editor left the
@@ -39,7 +38,7 @@ bool EditorLoop::ServeInnermost(size_t floor) {
     request.serve();
     // An editor nested in this request, or long work in it, saw the quit.
     if (m_quitting) {
-      EndDownTo(floor, EditorEnd::Quit);
+      EndAll(EditorEnd::Quit);
       return false;
     }
     if (m_open.size() != depth) return true;
@@ -61,32 +60,7 @@ bool EditorLoop::WatchesPort() const { return !m_open.empty() && m_link.ReadsWhi
 void EditorLoop::Quit() {
   if (m_open.empty()) return;
   m_quitting = true;
-  if (!m_serving) EndDownTo(0, EditorEnd::Quit);
-}
-
-EditorEnd EditorLoop::Run(ModelessEditor& editor, const EditorPass& pass) {
-  std::optional<EditorEnd> end;
-  const size_t floor = m_open.size();
-  const bool serving = m_serving;
-  // The serves are this loop's until the editor ended.
-  m_serving = true;
-  m_open.push_back(std::make_unique<OpenEditor>(OpenEditor{&editor, pass, [&end](EditorEnd how) { end = how; }}));
-  Changed();
-  while (!end) {
-    while (m_open.size() > floor && ServeInnermost(floor)) {
-    }
-    if (end) break;
-    m_wait.WaitMessage();
-    if (!PumpStep()) EndDownTo(floor, EditorEnd::Quit);
-  }
-  m_serving = serving;
-  return *end;
-}
-
-bool EditorLoop::PumpStep() {
-  if (m_link.PumpWhileHeld() == 1) return true;
-  if (!m_open.empty()) m_quitting = true;
-  return false;
+  if (!m_serving) EndAll(EditorEnd::Quit);
 }
 
 MessageResult EditorLoop::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
@@ -99,14 +73,15 @@ MessageResult EditorLoop::ShowMessage(const std::string& caption, const std::str
   return result;
 }
 
-void EditorLoop::EndDownTo(size_t floor, EditorEnd end) {
-  while (m_open.size() > floor) End(end);
+void EditorLoop::EndAll(EditorEnd end) {
+  while (!m_open.empty()) End(end);
 }
 
 void EditorLoop::End(EditorEnd end) {
   const std::unique_ptr<OpenEditor> ending = std::move(m_open.back());
   m_open.pop_back();
   ending->editor->DestroyWindow();
+  ending->editor->SetServeAsker({});
   // Whatever runs after the last editor is the program's own ending.
   if (m_open.empty()) m_quitting = false;
   Changed();

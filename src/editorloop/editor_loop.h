@@ -17,14 +17,6 @@ enum class ClipKind : int { Script = -1, ScriptStep = -2, Conditional = -3, Vari
 
 enum class EditorEnd { Closed, Quit };
 
-// Blocks until the interface thread has a message, or the port a byte while
-// it must be read.
-class PassWait {
-public:
-  virtual ~PassWait() = default;
-  virtual void WaitMessage() = 0;
-};
-
 // The modeless editors of one view, nested inside one another. An editor is
 // opened and the caller returns; the window's handlers raise request flags,
 // and each `Serve` (after the user did something in an editor) serves the
@@ -35,7 +27,7 @@ public:
 // storing anything more.
 class EditorLoop {
 public:
-  EditorLoop(ComLink& link, PassWait& wait, MessageSink& sink);
+  EditorLoop(ComLink& link, MessageSink& sink);
   ~EditorLoop();
 
   // Opens an editor whose window is shown; `ended` runs once it closed (its
@@ -55,15 +47,6 @@ public:
   // request of theirs is under way.
   void Quit();
 
-  // Opens the editor and waits in a loop of its own until it ended; the
-  // quit seen there is posted again for the program to end on.
-  EditorEnd Run(ModelessEditor& editor, const EditorPass& pass);
-
-  // The pump of one pass without the wait, for long work inside a request;
-  // false once a quit was seen: the work stops, and the editors end when it
-  // returns.
-  bool PumpStep();
-
   // A refusal or question of a request: the innermost editor takes no input
   // while the box is shown, then has the focus back.
   MessageResult ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
@@ -73,8 +56,13 @@ public:
   // run held by the editors goes on once the last one ended.
   void SetOnEditorsChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
+  // How an editor's window asks for a serve once the handler that raised its
+  // request has returned; handed to every editor opened from now on.
+  void SetServeAsker(std::function<void()> ask) { m_askserve = std::move(ask); }
+
   bool CanPaste(ClipKind own) const { return m_clipkind == static_cast<int>(own); }
   bool Quitting() const { return m_quitting; }
+  bool Serving() const { return m_serving; }
   int OpenEditors() const { return static_cast<int>(m_open.size()); }
 
   // Kept across editors for as long as the view lives.
@@ -90,18 +78,18 @@ private:
   };
 
   // Serves the innermost editor; true when it ended or opened another, so
-  // that the new innermost is served next. A quit ends the editors down to
-  // `floor`, those whose requests are not on the stack.
-  bool ServeInnermost(size_t floor);
-  void EndDownTo(size_t floor, EditorEnd end);
+  // that the new innermost is served next. A quit seen in a request ends
+  // every editor once it returned.
+  bool ServeInnermost();
+  void EndAll(EditorEnd end);
   void End(EditorEnd end);
   void Changed();
 
   ComLink& m_link;
-  PassWait& m_wait;
   MessageSink& m_sink;
   std::vector<std::unique_ptr<OpenEditor>> m_open;
   std::function<void()> m_changed;
+  std::function<void()> m_askserve;
   bool m_serving = false;
   bool m_quitting = false;
 };

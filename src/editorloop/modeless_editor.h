@@ -19,6 +19,9 @@ public:
   virtual void EnableWindowAndFocus() = 0;
   // Takes the window off the screen; the object stays with its owner.
   virtual void DestroyWindow() = 0;
+  // What the window calls once it raised a request or cleared its open flag,
+  // so that the loop serves it.
+  virtual void SetServeAsker(std::function<void()> ask) { static_cast<void>(ask); }
 };
 
 // One button's request: the flag its handler raises and the view's work.

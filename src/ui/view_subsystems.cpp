@@ -27,10 +27,11 @@ CViewSubsystems::CViewSubsystems(CMainFrame& frame, CKorvixDoc& doc, Profile& pr
   ViewRuntime& runtime = m_runloop->Runtime();
   CRunMode& runmode = *m_runloop->RunMode();
   m_runinput = std::make_unique<CRunModeInput>(*frame.View(), runmode.Controls(), [this] { return Running(); });
-  m_editorwait = std::make_unique<QtPassWait>(runtime.Link());
-  m_editorloop = std::make_unique<EditorLoop>(runtime.Link(), *m_editorwait, messages);
+  m_editorloop = std::make_unique<EditorLoop>(runtime.Link(), messages);
+  m_editorwake = std::make_unique<EditorWake>(*m_editorloop, runtime.Link());
   m_runloop->SetEditorsOpen([this] { return m_editorloop->OpenEditors() > 0; });
   m_editorloop->SetOnEditorsChanged([this] {
+    m_editorwake->EditorsChanged();
     if (m_editorloop->OpenEditors() == 0) m_runloop->OnEditorsEnded();
   });
   m_chartmemories = std::make_unique<RecorderChartMemories>(runtime.Charts());
@@ -51,9 +52,10 @@ CViewSubsystems::CViewSubsystems(CMainFrame& frame, CKorvixDoc& doc, Profile& pr
                                                            messages, *m_editorloop, [this] { return Running(); });
   m_scripteditors = std::make_unique<CScriptEditorsUi>(frame, doc, profile, messages, *m_editorloop, *m_runloopsettings,
                                                        runmode.Email(), m_clock);
-  m_conditionaleditors =
-      std::make_unique<CConditionalEditorsUi>(frame, doc, messages, *m_editorloop, *m_runloopsettings,
-                                              [this](int script) { m_scripteditors->EditScriptConfiguration(script); });
+  m_conditionaleditors = std::make_unique<CConditionalEditorsUi>(
+      frame, doc, messages, *m_editorloop, *m_runloopsettings, [this](int script, std::function<void()> then) {
+        m_scripteditors->EditScriptConfiguration(script, std::move(then));
+      });
   m_datalog = std::make_unique<CDataLogUi>(frame, doc, profile, messages, *m_editorloop, runtime);
   frame.UpdateCommands();
 }
@@ -69,8 +71,8 @@ CViewSubsystems::~CViewSubsystems() {
   m_weblogging.reset();
   m_propertyeditors.reset();
   m_chartmemories.reset();
+  m_editorwake.reset();
   m_editorloop.reset();
-  m_editorwait.reset();
   m_runinput.reset();
   m_runloop.reset();
 }

@@ -18,7 +18,7 @@
 #include "ui/automation/conditional_editors_ui.h"
 #include "ui/automation/run_loop_settings_ui.h"
 #include "ui/automation/script_editors_ui.h"
-#include "ui/kit/editor_pass_wait.h"
+#include "ui/kit/editor_wake.h"
 #include "ui/properties/property_editors_ui.h"
 #include "ui/recording/chart_recorder_printing.h"
 #include "ui/recording/data_log_ui.h"
@@ -87,8 +87,8 @@ private:
   // so the order they are declared in does not matter.
   std::unique_ptr<CRunLoopUi> m_runloop;
   std::unique_ptr<CRunModeInput> m_runinput;
-  std::unique_ptr<QtPassWait> m_editorwait;
   std::unique_ptr<EditorLoop> m_editorloop;
+  std::unique_ptr<EditorWake> m_editorwake;
   std::unique_ptr<RecorderChartMemories> m_chartmemories;
   std::unique_ptr<CPropertyEditors> m_propertyeditors;
   std::unique_ptr<CWebLoggingCommand> m_weblogging;

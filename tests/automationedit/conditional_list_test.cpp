@@ -43,9 +43,10 @@ class ConditionalList : public ::testing::Test {
 protected:
   ConditionalListEditor& Editor() {
     if (!m_editor) {
-      m_editor.emplace(m_doc, m_sink, m_clipkind, [this](int index) {
+      m_editor.emplace(m_doc, m_sink, m_clipkind, [this](int index, const std::function<void()>& ended) {
         m_edited.push_back(index);
         if (!m_renameto.empty()) RenameConditional(m_doc, index, m_renameto);
+        ended();
       });
     }
     return *m_editor;
@@ -207,15 +208,15 @@ TEST_F(ConditionalList, EditSelectsTheLabelThePropertiesLeft) {
 TEST_F(ConditionalList, AMissingActionScriptIsMadeBeforeEditAndCopy) {
   struct Case {
     const char* what;
-    void (ConditionalListEditor::*request)();
+    std::function<void(ConditionalListEditor&)> request;
     bool full;
     std::vector<std::string> messages;
     bool edited;
   } cases[] = {
-      {"Edit", &ConditionalListEditor::Edit, false, {}, true},
-      {"Copy", &ConditionalListEditor::Copy, false, {}, false},
-      {"Edit at the limit", &ConditionalListEditor::Edit, true, {kTooManyScripts}, false},
-      {"Copy at the limit", &ConditionalListEditor::Copy, true, {kTooManyScripts}, false},
+      {"Edit", [](ConditionalListEditor& editor) { editor.Edit(); }, false, {}, true},
+      {"Copy", [](ConditionalListEditor& editor) { editor.Copy(); }, false, {}, false},
+      {"Edit at the limit", [](ConditionalListEditor& editor) { editor.Edit(); }, true, {kTooManyScripts}, false},
+      {"Copy at the limit", [](ConditionalListEditor& editor) { editor.Copy(); }, true, {kTooManyScripts}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,7 +229,7 @@ TEST_F(ConditionalList, AMissingActionScriptIsMadeBeforeEditAndCopy) {
       for (int i = 0; i < kMaxScripts; ++i) m_doc.m_scripts.Add(MakeScript("S" + std::to_string(i), {}));
     AddConditional(m_doc, "Orphan", false);
     Editor().Select("Orphan");
-    (Editor().*c.request)();
+    c.request(Editor());
     EXPECT_EQ(Messages(), c.messages);
     EXPECT_EQ(!m_edited.empty(), c.edited);
     EXPECT_EQ(FindActionScript(m_doc, "Orphan") >= 0, !c.full);

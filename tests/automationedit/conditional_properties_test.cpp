@@ -127,9 +127,10 @@ protected:
 
   // Edits Guard; the Script editor adds one step.
   ConditionalEditor Editor() {
-    return ConditionalEditor(m_doc, m_sink, 1, [this](int script) {
+    return ConditionalEditor(m_doc, m_sink, 1, [this](int script, const std::function<void()>& ended) {
       m_opened.push_back(m_doc.m_scripts[script].idlabel);
       m_doc.m_scripts[script].steps.Add(ScriptStep{});
+      if (ended) ended();
     });
   }
 
@@ -140,7 +141,7 @@ protected:
 
 TEST_F(ConditionalEditing, AnotherConditionalsLabelIsRefusedButNotObjectsOrItsOwn) {
   ConditionalEditor editor = Editor();
-  EXPECT_FALSE(editor.EditScript("alarm"));
+  EXPECT_FALSE(editor.EditScript("alarm", {}));
   EXPECT_FALSE(editor.Close({"alarm", "{b} = 2"}));
   EXPECT_EQ(Messages(m_sink), (std::vector<std::string>{kTakenAtEditScript, kTakenAtClose}));
   EXPECT_TRUE(m_opened.empty());
@@ -161,7 +162,7 @@ TEST_F(ConditionalEditing, AnotherConditionalsLabelIsRefusedButNotObjectsOrItsOw
 
 TEST_F(ConditionalEditing, EditScriptCommitsTheRenameAtOnceAndCloseTrimsIt) {
   ConditionalEditor editor = Editor();
-  ASSERT_TRUE(editor.EditScript("Beacon "));
+  ASSERT_TRUE(editor.EditScript("Beacon ", {}));
   EXPECT_EQ(m_opened, std::vector<std::string>{"Beacon " + kA0});
   EXPECT_EQ(m_doc.m_conditionals[1].idlabel, "Beacon ");
   ASSERT_NE(editor.ActionSteps(), nullptr);
@@ -180,7 +181,7 @@ TEST_F(ConditionalEditing, EditScriptCommitsTheRenameAtOnceAndCloseTrimsIt) {
 TEST_F(ConditionalEditing, TheActionLabelIsOneByteLongerThanTheLongestLabel) {
   const std::string label(kConditionalLabelLimit, 'L');
   ConditionalEditor editor = Editor();
-  ASSERT_TRUE(editor.EditScript(label));
+  ASSERT_TRUE(editor.EditScript(label, {}));
   ASSERT_EQ(m_opened.size(), 1u);
   EXPECT_EQ(m_opened[0].size(), 71u);
   EXPECT_EQ(m_opened[0].back(), kActionScriptMarker);
@@ -190,7 +191,7 @@ TEST_F(ConditionalEditing, EditScriptMakesAMissingActionScriptFirst) {
   m_doc.m_scripts.Remove(1);
   ConditionalEditor editor = Editor();
   EXPECT_EQ(editor.ActionSteps(), nullptr);
-  ASSERT_TRUE(editor.EditScript("Guard"));
+  ASSERT_TRUE(editor.EditScript("Guard", {}));
   EXPECT_EQ(m_opened, std::vector<std::string>{"Guard" + kA0});
   ASSERT_NE(editor.ActionSteps(), nullptr);
   EXPECT_EQ(editor.ActionSteps()->Count(), 1);

@@ -138,7 +138,7 @@ TEST_F(ScriptConfiguration, PasteNeedsACopiedStepRepeatsAndYieldsToACopiedScript
   EXPECT_EQ(m_doc.m_scripts[script].steps[1].spare5, 7);
   EXPECT_EQ(editor.Selected(), 2);
 
-  ScriptListEditor list(m_doc, m_sink, m_clipkind, [](int) {});
+  ScriptListEditor list(m_doc, m_sink, m_clipkind, [](int, const std::function<void()>& ended) { ended(); });
   AddScript("Other", {5});
   list.Select("Other");
   list.Copy();

@@ -34,7 +34,11 @@ std::vector<std::string> Labels(const CKorvixDoc& doc) {
 class ScriptList : public ::testing::Test {
 protected:
   ScriptListEditor& Editor() {
-    if (!m_editor) m_editor.emplace(m_doc, m_sink, m_clipkind, [this](int index) { m_configured.push_back(index); });
+    if (!m_editor)
+      m_editor.emplace(m_doc, m_sink, m_clipkind, [this](int index, const std::function<void()>& ended) {
+        m_configured.push_back(index);
+        ended();
+      });
     return *m_editor;
   }
   std::vector<std::string> Messages() const {
@@ -128,7 +132,10 @@ TEST_F(ScriptList, DeleteRemovesOneScriptAndLeavesItsReferences) {
 
 TEST_F(ScriptList, EditSelectsTheLabelTheConfigurationLeft) {
   AddLabelled(m_doc, "Fill");
-  m_editor.emplace(m_doc, m_sink, m_clipkind, [this](int index) { m_doc.m_scripts[index].idlabel = "Drain"; });
+  m_editor.emplace(m_doc, m_sink, m_clipkind, [this](int index, const std::function<void()>& ended) {
+    m_doc.m_scripts[index].idlabel = "Drain";
+    ended();
+  });
   Editor().Select("Fill");
   Editor().Edit();
   EXPECT_EQ(Editor().Selected(), "Drain");

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,38 +66,35 @@ private:
   int& m_reads;
 };
 
-// Each wait of the loop plays the test's next step: what happens while the
-// editor waits for the user.
-class ScriptedWait final : public PassWait {
-public:
-  std::deque<std::function<void()>> steps;
-  std::function<void()> runout;
-
-  void WaitMessage() override {
-    if (steps.empty()) return runout();
-    const std::function<void()> step = std::move(steps.front());
-    steps.pop_front();
-    step();
-  }
-};
-
 class EditorLoopTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_EQ(link.OpenComPort(0), 1);
     sink.SetPopupCloser([this] { log.push_back("popup closed"); });
-    // A test that forgets to close its editors fails instead of hanging.
-    wait.runout = [this] {
-      ADD_FAILURE() << "the editor waited past the last step";
-      QuitArrives();
-    };
   }
 
-  void Then(std::function<void()> step) { wait.steps.push_back(std::move(step)); }
-  void QuitArrives() {
-    host.queue.push_back(QueuedMessage::Other);
-    host.quit_next = true;
+  // What the user does while the editors wait, one step between two serves.
+  void Then(std::function<void()> step) { steps.push_back(std::move(step)); }
+  // Opens the editor and plays the steps as the program's loop would: after
+  // each step the port is read and the editors served. A test that forgets
+  // to close its editors fails instead of hanging.
+  EditorEnd Play(ModelessEditor& editor, EditorPass pass) {
+    std::optional<EditorEnd> end;
+    loop.Open(editor, std::move(pass), [&end](EditorEnd how) { end = how; });
+    while (!end && !steps.empty()) {
+      const std::function<void()> step = std::move(steps.front());
+      steps.pop_front();
+      step();
+      loop.ReadPort();
+      loop.Serve();
+    }
+    if (!end) {
+      ADD_FAILURE() << "the editor waited past the last step";
+      loop.Quit();
+    }
+    return end.value_or(EditorEnd::Quit);
   }
+  void QuitArrives() { loop.Quit(); }
   EditorRequest Logged(int& flag, const std::string& name) {
     return {&flag, [this, name] { log.push_back(name); }};
   }
@@ -110,8 +108,8 @@ protected:
   int reads = 0;
   ComLink link{
       PeersOf(host), host.run, sink, clock, profile, numbers, [this] { return std::make_unique<CountingPort>(reads); }};
-  ScriptedWait wait;
-  EditorLoop loop{link, wait, sink};
+  std::deque<std::function<void()>> steps;
+  EditorLoop loop{link, sink};
 };
 
 TEST_F(EditorLoopTest, ServesRaisedRequestsInTheEditorsOrderThenSetsTheButtonsAndStoresOnClose) {
@@ -123,7 +121,7 @@ TEST_F(EditorLoopTest, ServesRaisedRequestsInTheEditorsOrderThenSetsTheButtonsAn
   Then([&] { remove = add = 1; });
   Then([&] { editor.m_open = 0; });
 
-  EXPECT_EQ(loop.Run(editor, pass), EditorEnd::Closed);
+  EXPECT_EQ(Play(editor, pass), EditorEnd::Closed);
   EXPECT_EQ(log, (Log{"enables", "add", "delete", "enables", "writeback", "list destroyed"}));
   EXPECT_EQ(add + edit + remove, 0);
   EXPECT_EQ(loop.OpenEditors(), 0);
@@ -136,34 +134,12 @@ TEST_F(EditorLoopTest, ARequestThatClosesTheEditorEndsItWithoutWaitingAgain) {
                         .writeback = [this] { log.push_back("writeback"); }};
   Then([&] { closerequest = 1; });
 
-  EXPECT_EQ(loop.Run(editor, pass), EditorEnd::Closed);
-  EXPECT_TRUE(wait.steps.empty());
+  EXPECT_EQ(Play(editor, pass), EditorEnd::Closed);
+  EXPECT_TRUE(steps.empty());
   EXPECT_EQ(log, (Log{"writeback", "configuration destroyed"}));
 }
 
-TEST_F(EditorLoopTest, APaintWaitsWhileTheLastReleaseIsAtMost100MsOld) {
-  struct Case {
-    uint32_t sincerelease;
-    size_t queuedafter;
-  };
-  for (const Case c : {Case{0, 1}, Case{100, 1}, Case{101, 0}, Case{5000, 0}}) {
-    SCOPED_TRACE(c.sincerelease);
-    LoggedEditor editor("list", log);
-    host.queue.clear();
-    Then([&] {
-      link.m_releasetime = 7000;
-      clock.now = 7000 + c.sincerelease;
-      host.queue = {QueuedMessage::Paint};
-    });
-    Then([&] {
-      EXPECT_EQ(host.queue.size(), c.queuedafter);
-      editor.m_open = 0;
-    });
-    EXPECT_EQ(loop.Run(editor, {}), EditorEnd::Closed);
-  }
-}
-
-TEST_F(EditorLoopTest, AQuitEndsTheEditorAtOnceServingAndStoringNothingAndIsPostedAgain) {
+TEST_F(EditorLoopTest, AQuitEndsTheEditorAtOnceServingAndStoringNothing) {
   LoggedEditor editor("list", log);
   int add = 0;
   const EditorPass pass{.requests = {Logged(add, "add")}, .writeback = [this] { log.push_back("writeback"); }};
@@ -172,9 +148,8 @@ TEST_F(EditorLoopTest, AQuitEndsTheEditorAtOnceServingAndStoringNothingAndIsPost
     QuitArrives();
   });
 
-  EXPECT_EQ(loop.Run(editor, pass), EditorEnd::Quit);
+  EXPECT_EQ(Play(editor, pass), EditorEnd::Quit);
   EXPECT_EQ(log, (Log{"list destroyed"}));
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"PostQuitMessage"}));
   EXPECT_EQ(add, 1);
 }
 
@@ -184,24 +159,25 @@ TEST_F(EditorLoopTest, AQuitInANestedEditorEndsEveryOpenEditorFromTheInsideOut) 
   EditorEnd innerend = EditorEnd::Closed;
   const EditorPass innerpass{.requests = {Logged(innerdelete, "inner delete")},
                              .writeback = [this] { log.push_back("inner writeback"); }};
-  const EditorPass outerpass{.requests = {{&edit, [&] { innerend = loop.Run(inner, innerpass); }}, Logged(add, "add")},
-                             .writeback = [this] { log.push_back("outer writeback"); }};
+  const EditorPass outerpass{
+      .requests = {{&edit, [&] { loop.Open(inner, innerpass, [&](EditorEnd end) { innerend = end; }); }},
+                   Logged(add, "add")},
+      .writeback = [this] { log.push_back("outer writeback"); }};
   Then([&] { edit = 1; });
   Then([&] {
     add = innerdelete = 1;
     QuitArrives();
   });
 
-  EXPECT_EQ(loop.Run(outer, outerpass), EditorEnd::Quit);
+  EXPECT_EQ(Play(outer, outerpass), EditorEnd::Quit);
   EXPECT_EQ(innerend, EditorEnd::Quit);
   EXPECT_EQ(log, (Log{"configuration destroyed", "list destroyed"}));
   EXPECT_EQ(loop.OpenEditors(), 0);
 
-  // The quit is the program's now; an editor opened after it runs as usual.
-  host.quit_next = false;
+  // An editor opened after the quit runs as usual.
   LoggedEditor next("variables", log);
   Then([&] { next.m_open = 0; });
-  EXPECT_EQ(loop.Run(next, {}), EditorEnd::Closed);
+  EXPECT_EQ(Play(next, {}), EditorEnd::Closed);
 }
 
 TEST_F(EditorLoopTest, FlagsRaisedInTheOuterEditorWhileTheInnerRunsAreServedOnceItClosed) {
@@ -212,8 +188,10 @@ TEST_F(EditorLoopTest, FlagsRaisedInTheOuterEditorWhileTheInnerRunsAreServedOnce
                                            [&] {
                                              log.push_back("edit");
                                              inner.m_open = 1;
-                                             EXPECT_EQ(loop.Run(inner, innerpass), EditorEnd::Closed);
-                                             EXPECT_EQ(loop.OpenEditors(), 1);
+                                             loop.Open(inner, innerpass, [&](EditorEnd end) {
+                                               EXPECT_EQ(end, EditorEnd::Closed);
+                                               EXPECT_EQ(loop.OpenEditors(), 1);
+                                             });
                                            }},
                                           Logged(remove, "delete")}};
   Then([&] { edit = 1; });
@@ -227,7 +205,7 @@ TEST_F(EditorLoopTest, FlagsRaisedInTheOuterEditorWhileTheInnerRunsAreServedOnce
   Then([&] { inner.m_open = 0; });
   Then([&] { outer.m_open = 0; });
 
-  EXPECT_EQ(loop.Run(outer, outerpass), EditorEnd::Closed);
+  EXPECT_EQ(Play(outer, outerpass), EditorEnd::Closed);
   EXPECT_EQ(log, (Log{"edit", "inner copy", "configuration destroyed", "delete", "edit", "configuration destroyed",
                       "list destroyed"}));
 }
@@ -239,7 +217,7 @@ TEST_F(EditorLoopTest, PasteIsEnabledOnlyWhileTheClipboardHoldsTheEditorsOwnKind
   const EditorPass innerpass{
       .requests = {{&copystep, [&] { loop.m_clipkind = static_cast<int>(ClipKind::ScriptStep); }}},
       .enables = [&] { innerpaste.push_back(loop.CanPaste(ClipKind::ScriptStep)); }};
-  const EditorPass outerpass{.requests = {{&edit, [&] { loop.Run(inner, innerpass); }},
+  const EditorPass outerpass{.requests = {{&edit, [&] { loop.Open(inner, innerpass); }},
                                           {&copyscript, [&] { loop.m_clipkind = static_cast<int>(ClipKind::Script); }}},
                              .enables = [&] { outerpaste.push_back(loop.CanPaste(ClipKind::Script)); }};
   Then([&] { copyscript = 1; });
@@ -248,7 +226,7 @@ TEST_F(EditorLoopTest, PasteIsEnabledOnlyWhileTheClipboardHoldsTheEditorsOwnKind
   Then([&] { inner.m_open = 0; });
   Then([&] { outer.m_open = 0; });
 
-  loop.Run(outer, outerpass);
+  Play(outer, outerpass);
   EXPECT_EQ(outerpaste, (std::vector<bool>{false, true, false}));
   EXPECT_EQ(innerpaste, (std::vector<bool>{false, true}));
 
@@ -278,7 +256,7 @@ TEST_F(EditorLoopTest, EachPassReadsThePortOnceOnlyWhileTheRunLoopRunsOrTheConso
     Then([] {});
     Then([] {});
     Then([&] { editor.m_open = 0; });
-    loop.Run(editor, {});
+    Play(editor, {});
     EXPECT_EQ(reads, c.reads);
   }
 }
@@ -288,37 +266,15 @@ TEST_F(EditorLoopTest, AFailedRequestShowsItsMessageOverTheInnermostEditorWithTh
   int edit = 0, paste = 0;
   const EditorPass innerpass{
       .requests = {{&paste, [&] { loop.ShowMessage("Over Limit", "full", MessageIcon::Exclamation); }}}};
-  const EditorPass outerpass{.requests = {{&edit, [&] { loop.Run(inner, innerpass); }}}};
+  const EditorPass outerpass{.requests = {{&edit, [&] { loop.Open(inner, innerpass); }}}};
   Then([&] { edit = 1; });
   Then([&] { paste = 1; });
   Then([&] { inner.m_open = 0; });
   Then([&] { outer.m_open = 0; });
 
-  loop.Run(outer, outerpass);
+  Play(outer, outerpass);
   EXPECT_EQ(log, (Log{"configuration disabled", "popup closed", "message full", "configuration enabled",
                       "configuration destroyed", "list destroyed"}));
-}
-
-TEST_F(EditorLoopTest, LongWorkInARequestPumpsByItselfAndStopsAtAQuit) {
-  LoggedEditor editor("list", log);
-  int exportrequest = 0, importrequest = 0;
-  int written = 0;
-  const auto exportwork = [&] {
-    for (int item = 0; item < 5; ++item) {
-      ++written;
-      if (item == 2) QuitArrives();
-      if (!loop.PumpStep()) return;
-    }
-  };
-  const EditorPass pass{.requests = {{&exportrequest, exportwork}, Logged(importrequest, "import")},
-                        .writeback = [this] { log.push_back("writeback"); }};
-  link.m_pollport = 1;
-  Then([&] { exportrequest = importrequest = 1; });
-
-  EXPECT_EQ(loop.Run(editor, pass), EditorEnd::Quit);
-  EXPECT_EQ(written, 3);
-  EXPECT_EQ(reads, 3);  // the pass that raised the requests, then the work's pumps before the quit
-  EXPECT_EQ(log, (Log{"list destroyed"}));
 }
 
 // The editors as windows of the program's own loop: opening returns at once,

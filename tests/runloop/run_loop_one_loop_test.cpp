@@ -18,6 +18,7 @@
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
 #include "scratch_folder.h"
+#include "ui/automation/script_list_dlg.h"
 #include "ui/runloop/run_loop_ui.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
@@ -373,6 +374,80 @@ TEST(RunLoopOneLoop, ARunHeldByAnOpenEditorGoesOnWhenTheEditorEnds) {
   EXPECT_EQ(stage, Stage::Resumed);
   EXPECT_EQ(passesheld, 0u);
   EXPECT_GT(ui->Runtime().PassCount(), heldat + 10);
+}
+
+// The Script List opened from a handler during a run returns at once: the
+// editor is served by the application's loop, no loop of its own turns
+// while it is open, and the run goes on once it ended.
+TEST(RunLoopOneLoop, AScriptEditorOpenedDuringARunEntersNoLoopOfItsOwn) {
+  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
+  ASSERT_TRUE(parsed.config) << parsed.error;
+  daqsim::Simulator simulator(*parsed.config);
+  std::string error;
+  ASSERT_TRUE(simulator.Open(error)) << error;
+  std::thread wire([&] { simulator.Run(); });
+
+  ScratchFolder folder;
+  MemoryProfile profile;
+  MapComPort(profile, 0, simulator.DevicePath());
+  RecordingMessageSink sink;
+  CKorvixDoc doc;
+  CMainFrame frame(profile);
+  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
+  doc.m_datalogfile = folder / "DataLog.txt";
+  auto* subsystems = new CViewSubsystems(frame, doc, profile, sink, {});
+  frame.show();
+  frame.View()->OnInitialUpdate();
+
+  enum class Stage { Running, Open, Closed } stage = Stage::Running;
+  bool openreturned = false;
+  int turnsopen = 0;
+  uint64_t closedat = 0;
+  QElapsedTimer limit;
+  limit.start();
+  QEventLoop waiting;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    ViewRuntime& runtime = subsystems->RunLoop().Runtime();
+    if (limit.elapsed() > kLimitMs) {
+      g_dispatches.counting = false;
+      waiting.quit();
+      return;
+    }
+    if (!runtime.IsRunning() || runtime.PassCount() < 20) return;
+    if (stage == Stage::Running) {
+      g_dispatches = Dispatches{true, QThread::currentThread()->loopLevel() - 1};
+      g_dispatches.deepestlevel = g_dispatches.base;
+      subsystems->ScriptEditors().OnRunLoopScripts();
+      openreturned = subsystems->Editors().OpenEditors() == 1;
+      stage = Stage::Open;
+      return;
+    }
+    if (stage == Stage::Open) {
+      if (++turnsopen < 10) return;
+      if (auto* list = frame.findChild<CScriptListDlg*>()) list->CloseEditor();
+      stage = Stage::Closed;
+      closedat = runtime.PassCount();
+      return;
+    }
+    if (subsystems->Editors().OpenEditors() == 0 && runtime.PassCount() > closedat + 10) {
+      g_dispatches.counting = false;
+      waiting.quit();
+    }
+  });
+  check.start(20);
+  waiting.exec();
+  check.stop();
+  subsystems->RunLoop().OnRunLoopHalt();
+  simulator.Stop();
+  wire.join();
+
+  EXPECT_EQ(stage, Stage::Closed);
+  EXPECT_TRUE(openreturned);
+  EXPECT_EQ(subsystems->Editors().OpenEditors(), 0);
+  EXPECT_GT(subsystems->RunLoop().Runtime().PassCount(), closedat + 10);
+  EXPECT_EQ(g_dispatches.nested, 0);
+  EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
 }
 
 }  // namespace

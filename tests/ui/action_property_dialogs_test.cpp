@@ -83,6 +83,7 @@ protected:
     QMouseEvent press(QEvent::MouseButtonPress, inside, viewport->mapToGlobal(inside), Qt::RightButton, Qt::RightButton,
                       {});
     QApplication::sendEvent(viewport, &press);
+    WaitForEditorsEnded(subsystems->Editors());
   }
 
   std::vector<std::string> Shown() const {
@@ -275,7 +276,7 @@ protected:
   }
 
   UserSteps user{[] {
-    if (CButtonArrayDlg* dialog = ShownConfiguration()) dialog->m_open = 0;
+    if (CButtonArrayDlg* dialog = ShownConfiguration()) dialog->CloseEditor();
   }};
 };
 

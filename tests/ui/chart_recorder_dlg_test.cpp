@@ -68,6 +68,7 @@ protected:
     QMouseEvent press(QEvent::MouseButtonPress, inside, viewport->mapToGlobal(inside), Qt::RightButton, Qt::RightButton,
                       {});
     QApplication::sendEvent(viewport, &press);
+    WaitForEditorsEnded(subsystems->Editors());
   }
 
   void Then(std::function<bool(CChartRecorderDlg&)> ready, std::function<void(CChartRecorderDlg&)> act) {
@@ -80,7 +81,7 @@ protected:
   CMainFrame frame{profile};
   CViewSubsystems* subsystems = new CViewSubsystems(frame, doc, profile, messages, {});
   UserSteps user{[] {
-    if (CChartRecorderDlg* dialog = ShownEditor()) dialog->m_open = 0;
+    if (CChartRecorderDlg* dialog = ShownEditor()) dialog->CloseEditor();
   }};
 };
 

@@ -103,8 +103,8 @@ TEST_F(ConditionalEditorsUiTest, NewOpensThePropertiesAndTheListSurvivesExportAn
   QPointer<CConditionalListDlg> list;
   QPointer<CConditionalDlg> properties;
   UserSteps user([&] {
-    if (properties) properties->m_open = 0;
-    if (list) list->m_open = 0;
+    if (properties) properties->CloseEditor();
+    if (list) list->CloseEditor();
   });
   user.Then([&] { return (list = Open<CConditionalListDlg>(frame)); },
             [&] {
@@ -136,6 +136,7 @@ TEST_F(ConditionalEditorsUiTest, NewOpensThePropertiesAndTheListSurvivesExportAn
             });
 
   Editors().OnRunLoopConditionals();
+  WaitForEditorsEnded(subsystems->Editors());
   EXPECT_TRUE(user.Done());
   EXPECT_FALSE(mainwindow.blocked);
   EXPECT_EQ(Captions(), (std::vector<std::string>{"Export Conditional Configuration to File",
@@ -174,7 +175,7 @@ TEST_F(ConditionalEditorsUiTest, PropertiesInsertALabelAndShowTheStepsThatEditSc
     for (QPointer<ModelessEditorDialog> open :
          {QPointer<ModelessEditorDialog>(variables), QPointer<ModelessEditorDialog>(script),
           QPointer<ModelessEditorDialog>(properties), QPointer<ModelessEditorDialog>(list)})
-      if (open) open->m_open = 0;
+      if (open) open->CloseEditor();
     if (script) script->m_closerequest = 1;
   });
   user.Then([&] { return (list = Open<CConditionalListDlg>(frame)); }, [&] { DoubleClickLine(*list->List(), 0); });
@@ -227,6 +228,7 @@ TEST_F(ConditionalEditorsUiTest, PropertiesInsertALabelAndShowTheStepsThatEditSc
             });
 
   Editors().OnRunLoopConditionals();
+  WaitForEditorsEnded(subsystems->Editors());
   EXPECT_TRUE(user.Done());
   EXPECT_EQ(selector.served, 1);
   EXPECT_FALSE(mainwindow.blocked);

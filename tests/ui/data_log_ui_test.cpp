@@ -78,11 +78,12 @@ protected:
   std::string Log() const { return (m_dir / "DataLog.txt").string(); }
   void Write(const std::string& bytes) { std::ofstream(Log(), std::ios::binary) << bytes; }
   CDataLogUi& Ui() { return subsystems->DataLog(); }
-  // The log view's loading goes on in slices of the loop after the command
-  // returned; the driver waits for it as a user would.
+  // The log view's loading and the editors go on in the loop after the
+  // command returned; the driver waits for them as a user would.
   void Trigger(CommandId id) {
     frame.CommandAction(id)->trigger();
-    TurnUntil([this] { return frame.findChild<CSystemBusyDlg*>() == nullptr; });
+    TurnUntil(
+        [this] { return frame.findChild<CSystemBusyDlg*>() == nullptr && subsystems->Editors().OpenEditors() == 0; });
   }
 
   fs::path m_dir;
@@ -96,7 +97,7 @@ protected:
 TEST_F(DataLogUiTest, ColumnsAreAddedMovedAndRemovedAtOnceAndEveryChangeResetsTheWidths) {
   CDataLoggingDlg* dialog = nullptr;
   UserSteps user([&] {
-    if (dialog) dialog->m_open = 0;
+    if (dialog) dialog->CloseEditor();
   });
   user.Then([&] { return (dialog = Shown<CDataLoggingDlg>()) != nullptr; },
             [&] {
@@ -153,7 +154,7 @@ TEST_F(DataLogUiTest, ColumnsAreAddedMovedAndRemovedAtOnceAndEveryChangeResetsTh
 TEST_F(DataLogUiTest, CloseStoresTheAdjustedTextsOrKeepsTheFocusOnARefusedFieldAndEscapeDropsThem) {
   CDataLoggingDlg* dialog = nullptr;
   UserSteps user([&] {
-    if (dialog) dialog->m_open = 0;
+    if (dialog) dialog->CloseEditor();
   });
   user.Then([&] { return (dialog = Shown<CDataLoggingDlg>()) != nullptr; },
             [&] {
@@ -178,7 +179,7 @@ TEST_F(DataLogUiTest, CloseStoresTheAdjustedTextsOrKeepsTheFocusOnARefusedFieldA
   // Escape: the texts go, the name that View File stored stays.
   Write("");
   UserSteps again([&] {
-    if (dialog) dialog->m_open = 0;
+    if (dialog) dialog->CloseEditor();
   });
   const std::string renamed = (m_dir / "Other.txt").string();
   again.Then([&] { return (dialog = Shown<CDataLoggingDlg>()) != nullptr; },
@@ -204,7 +205,7 @@ TEST_F(DataLogUiTest, AddAtTheLimitIsRefusedAndClearFileEmptiesTheLogOnlyAfterYe
   CDataLoggingDlg* dialog = nullptr;
   QPushButton* clear = nullptr;
   UserSteps user([&] {
-    if (dialog) dialog->m_open = 0;
+    if (dialog) dialog->CloseEditor();
   });
   user.Then([&] { return (dialog = Shown<CDataLoggingDlg>()) != nullptr; },
             [&] {
@@ -240,7 +241,7 @@ TEST_F(DataLogUiTest, TheViewShowsTheLogAndKeepsDraggedWidthsThatChanged) {
   doc.SetModifiedFlag(false);
   CLogViewDlg* view = nullptr;
   UserSteps user([&] {
-    if (view) view->m_open = 0;
+    if (view) view->CloseEditor();
   });
   user.Then([&] { return (view = Shown<CLogViewDlg>()) != nullptr; },
             [&] {
@@ -269,7 +270,7 @@ TEST_F(DataLogUiTest, TheViewShowsTheLogAndKeepsDraggedWidthsThatChanged) {
   // Unchanged widths leave the project as it was.
   doc.SetModifiedFlag(false);
   UserSteps again([&] {
-    if (view) view->m_open = 0;
+    if (view) view->CloseEditor();
   });
   again.Then([&] { return (view = Shown<CLogViewDlg>()) != nullptr; },
              [&] { view->findChild<QPushButton*>()->click(); });
@@ -282,7 +283,7 @@ TEST_F(DataLogUiTest, AColumnDraggedNarrowerThanThreeLettersSpringsBack) {
   Write("A,B\r\n1,2\r\n");
   CLogViewDlg* view = nullptr;
   UserSteps user([&] {
-    if (view) view->m_open = 0;
+    if (view) view->CloseEditor();
   });
   user.Then([&] { return (view = Shown<CLogViewDlg>()) != nullptr; },
             [&] {
@@ -301,7 +302,7 @@ TEST_F(DataLogUiTest, AnEmptyLogShowsNoColumnsAndALostLineEndIsReportedOnce) {
     Write(log);
     CLogViewDlg* view = nullptr;
     UserSteps user([&] {
-      if (view) view->m_open = 0;
+      if (view) view->CloseEditor();
     });
     user.Then([&] { return (view = Shown<CLogViewDlg>()) != nullptr; },
               [&, rows = rows] {
@@ -352,7 +353,7 @@ TEST_F(DataLogUiTest, TheLoopTurnsAndTheProgressMovesWhileALargeLogLoads) {
   turn.start(0);
   CLogViewDlg* view = nullptr;
   UserSteps user([&] {
-    if (view) view->m_open = 0;
+    if (view) view->CloseEditor();
   });
   user.Then([&] { return (view = Shown<CLogViewDlg>()) != nullptr; },
             [&] {

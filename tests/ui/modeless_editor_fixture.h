@@ -16,7 +16,9 @@
 #include <functional>
 #include <utility>
 
+#include "editorloop/editor_loop.h"
 #include "ui/kit/modeless_editor_dialog.h"
+#include "while_running.h"
 
 namespace korvix::testing {
 
@@ -137,6 +139,13 @@ inline void DoubleClickLine(QListWidget& list, int row) {
     QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
   }
+}
+
+// An editor opened by a command runs on after the command returned: the
+// driver turns the loop as the program's window would until every editor
+// ended.
+inline void WaitForEditorsEnded(EditorLoop& loop) {
+  TurnUntil([&loop] { return loop.OpenEditors() == 0; });
 }
 
 inline void PressEnter(QWidget& dialog) {

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include <memory>
+#include <optional>
 
 #include "document/korvix_doc.h"
 #include "modeless_editor_fixture.h"
@@ -11,8 +12,8 @@
 #include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
-// A program of its own: the quit that the editors post again ends Qt's event
-// loops for the rest of the process.
+// A program of its own: the quit ends Qt's event loops for the rest of the
+// process.
 namespace korvix::testing {
 namespace {
 
@@ -28,7 +29,7 @@ protected:
   }
 };
 
-TEST(ModelessEditorQuit, AQuitEndsNestedEditorsFromTheInsideOutServingNothingAndIsPostedAgain) {
+TEST(ModelessEditorQuit, AQuitEndsNestedEditorsFromTheInsideOutServingNothingAndReachesTheProgramOnce) {
   MemoryProfile profile;
   CKorvixDoc doc;
   RecordingMessageSink messages;
@@ -40,8 +41,8 @@ TEST(ModelessEditorQuit, AQuitEndsNestedEditorsFromTheInsideOutServingNothingAnd
   SampleListEditor outer(&frame, "Script List");
   std::unique_ptr<SampleListEditor> inner;
   UserSteps user([&] {
-    if (inner) inner->m_open = 0;
-    outer.m_open = 0;
+    if (inner) inner->CloseEditor();
+    outer.CloseEditor();
   });
   EditorLoop& loop = subsystems->Editors();
   int served = 0;
@@ -51,8 +52,9 @@ TEST(ModelessEditorQuit, AQuitEndsNestedEditorsFromTheInsideOutServingNothingAnd
                     [&] {
                       inner = std::make_unique<SampleListEditor>(&frame, "Script Configuration");
                       inner->ShowEditor();
-                      innerend = loop.Run(
-                          *inner, {.requests = {{&inner->m_copy, [&] { ++served; }}}, .writeback = [&] { ++served; }});
+                      loop.Open(*inner,
+                                {.requests = {{&inner->m_copy, [&] { ++served; }}}, .writeback = [&] { ++served; }},
+                                [&](EditorEnd end) { innerend = end; });
                     }},
                    {&outer.m_new, [&] { ++served; }}},
       .writeback = [&] { ++served; }};
@@ -67,16 +69,20 @@ TEST(ModelessEditorQuit, AQuitEndsNestedEditorsFromTheInsideOutServingNothingAnd
             });
 
   outer.ShowEditor();
-  EXPECT_EQ(loop.Run(outer, outerpass), EditorEnd::Quit);
+  std::optional<EditorEnd> outerend;
+  loop.Open(outer, outerpass, [&](EditorEnd end) { outerend = end; });
+  TurnUntil([&] { return outerend.has_value(); });
+  EXPECT_EQ(outerend, EditorEnd::Quit);
   EXPECT_EQ(innerend, EditorEnd::Quit);
   EXPECT_EQ(served, 0);
   EXPECT_FALSE(inner->isVisible());
   EXPECT_FALSE(outer.isVisible());
   EXPECT_FALSE(mainwindow.blocked);
 
-  const int before = quits.seen;
+  // Nothing held the quit back: it was the program's at once, and only once.
+  EXPECT_EQ(quits.seen, 1);
   QCoreApplication::processEvents();
-  EXPECT_EQ(quits.seen, before + 1);
+  EXPECT_EQ(quits.seen, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "comms/port_map.h"
@@ -23,6 +24,13 @@ protected:
   void SetUp() override { frame.show(); }
 
   EditorLoop& Loop() { return subsystems->Editors(); }
+  // Opens the editor and turns the application's loop until it ended.
+  EditorEnd Play(ModelessEditorDialog& editor, EditorPass pass) {
+    std::optional<EditorEnd> end;
+    Loop().Open(editor, std::move(pass), [&end](EditorEnd how) { end = how; });
+    TurnUntil([&end] { return end.has_value(); });
+    return *end;
+  }
 
   MemoryProfile profile;
   CKorvixDoc doc;
@@ -34,7 +42,7 @@ protected:
 
 TEST_F(ModelessEditorTest, BlocksTheMainWindowMovesTheFocusToCloseAfterAButtonOrDoubleClickAndClosesOnEnter) {
   SampleListEditor editor(&frame, "Script List");
-  UserSteps user([&] { editor.m_open = 0; });
+  UserSteps user([&] { editor.CloseEditor(); });
   int added = 0, edited = 0;
   const EditorPass pass{.requests = {{&editor.m_new, [&] { ++added; }}, {&editor.m_edit, [&] { ++edited; }}}};
   user.Then([&] { return editor.isVisible(); },
@@ -55,7 +63,7 @@ TEST_F(ModelessEditorTest, BlocksTheMainWindowMovesTheFocusToCloseAfterAButtonOr
             });
 
   editor.ShowEditor();
-  EXPECT_EQ(Loop().Run(editor, pass), EditorEnd::Closed);
+  EXPECT_EQ(Play(editor, pass), EditorEnd::Closed);
   EXPECT_TRUE(user.Done());
   EXPECT_EQ(added, 1);
   EXPECT_EQ(edited, 1);
@@ -70,15 +78,16 @@ TEST_F(ModelessEditorTest, TheMainWindowStaysBlockedUntilTheOutermostOfTwoNested
   BlockWatch outerwatch(outer);
   std::unique_ptr<SampleListEditor> inner;
   UserSteps user([&] {
-    if (inner) inner->m_open = 0;
-    outer.m_open = 0;
+    if (inner) inner->CloseEditor();
+    outer.CloseEditor();
   });
   int added = 0;
   const EditorPass outerpass{.requests = {{&outer.m_edit,
                                            [&] {
                                              inner = std::make_unique<SampleListEditor>(&frame, "Script Configuration");
                                              inner->ShowEditor();
-                                             EXPECT_EQ(Loop().Run(*inner, {}), EditorEnd::Closed);
+                                             Loop().Open(*inner, {},
+                                                         [](EditorEnd end) { EXPECT_EQ(end, EditorEnd::Closed); });
                                            }},
                                           {&outer.m_new, [&] { ++added; }}}};
   user.Then([&] { return outer.isVisible(); }, [&] { outer.editbutton->click(); });
@@ -97,7 +106,7 @@ TEST_F(ModelessEditorTest, TheMainWindowStaysBlockedUntilTheOutermostOfTwoNested
             });
 
   outer.ShowEditor();
-  EXPECT_EQ(Loop().Run(outer, outerpass), EditorEnd::Closed);
+  EXPECT_EQ(Play(outer, outerpass), EditorEnd::Closed);
   EXPECT_TRUE(user.Done());
   EXPECT_FALSE(mainwindow.blocked);
 }
@@ -114,7 +123,7 @@ TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileTheConsolePolls
   bool gaveup = false;
   QTimer::singleShot(10000, &editor, [&] {
     gaveup = true;
-    editor.m_open = 0;
+    editor.CloseEditor();
   });
   // Sent once the pass is asleep, so nothing but the port can wake it.
   std::thread far([&pty] {
@@ -125,15 +134,52 @@ TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileTheConsolePolls
   const EditorPass pass{.enables = [&] {
     if (closing || link.m_rxbuffer != "A1\r") return;
     closing = true;
-    QTimer::singleShot(0, &editor, [&] { editor.m_open = 0; });
+    QTimer::singleShot(0, &editor, [&] { editor.CloseEditor(); });
   }};
 
   editor.ShowEditor();
-  EXPECT_EQ(Loop().Run(editor, pass), EditorEnd::Closed);
+  EXPECT_EQ(Play(editor, pass), EditorEnd::Closed);
   far.join();
   EXPECT_FALSE(gaveup);
   EXPECT_EQ(link.m_rxbuffer, "A1\r");
   link.CloseComPort();
+}
+
+// An opened editor holds no loop of its own: the application's loop serves
+// what its buttons raised, a click without an input event included, and
+// ends it once it closed or the application quits.
+TEST_F(ModelessEditorTest, AnOpenedEditorIsServedByTheApplicationsLoopAndEndsOnCloseOrQuit) {
+  struct Case {
+    bool quit;
+    EditorEnd end;
+  };
+  for (const Case c : {Case{false, EditorEnd::Closed}, Case{true, EditorEnd::Quit}}) {
+    SCOPED_TRACE(c.quit);
+    SampleListEditor editor(&frame, "Script List");
+    int added = 0;
+    int enabled = 0;
+    std::optional<EditorEnd> end;
+    editor.ShowEditor();
+    Loop().Open(editor, {.requests = {{&editor.m_new, [&] { ++added; }}}, .enables = [&] { ++enabled; }},
+                [&](EditorEnd how) { end = how; });
+    EXPECT_TRUE(mainwindow.blocked);
+    editor.newbutton->click();
+    EXPECT_EQ(added, 0);
+    for (int turns = 0; turns < 1000 && added == 0; ++turns) QApplication::processEvents();
+    EXPECT_EQ(added, 1);
+    EXPECT_GE(enabled, 2);
+    if (c.quit) {
+      QEvent quit(QEvent::Quit);
+      QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    } else {
+      editor.closebutton->click();
+    }
+    for (int turns = 0; turns < 1000 && !end; ++turns) QApplication::processEvents();
+    EXPECT_EQ(end, c.end);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FALSE(mainwindow.blocked);
+    EXPECT_EQ(Loop().OpenEditors(), 0);
+  }
 }
 
 }  // namespace

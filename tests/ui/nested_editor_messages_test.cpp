@@ -88,8 +88,8 @@ protected:
       QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });
     UserSteps user([&] {
-      if (nested) nested->m_open = 0;
-      if (list) list->m_open = 0;
+      if (nested) nested->CloseEditor();
+      if (list) list->CloseEditor();
     });
     user.Then([&] { return (list = refusal.list()); }, [&] { DoubleClickLine(*list->findChild<QListWidget*>(), 0); });
     user.Then([&] { return (nested = refusal.nested()); },
@@ -109,6 +109,7 @@ protected:
     user.Then([&] { return !nested || !nested->isVisible(); },
               [&] { QTest::mouseClick(CloseButton(*list), Qt::LeftButton); });
     refusal.openlist();
+    WaitForEditorsEnded(subsystems->Editors());
     EXPECT_TRUE(user.Done());
     EXPECT_EQ(boxes.served, 1);
     EXPECT_EQ(text.toStdString(), refusal.message);

@@ -17,7 +17,6 @@
 #include "platform/profile.h"
 #include "platform/testing/fake_clocks.h"
 #include "texts/number_texts.h"
-#include "ui/kit/editor_pass_wait.h"
 #include "ui/properties/property_editors_ui.h"
 
 namespace korvix {
@@ -56,8 +55,7 @@ protected:
   MemoryProfile profile;
   NumberTexts numbers;
   ComLink link{PeersOf(host), host.run, messages, clock, profile, numbers};
-  QtPassWait passwait{link};
-  EditorLoop loop{link, passwait, messages};
+  EditorLoop loop{link, messages};
   std::vector<int> pickerpresets;
   std::optional<int> pickeranswer;
   struct : EmailReporter {

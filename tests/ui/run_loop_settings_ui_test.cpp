@@ -88,7 +88,7 @@ TEST_F(RunLoopSettingsUiTest, VariableListAddsEditsAndDeletesThroughItsPropertie
   CVariableListDlg* list = nullptr;
   UserSteps user([&] {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    if (list) list->m_open = 0;
+    if (list) list->CloseEditor();
   });
   user.Then([&] { return (list = frame.findChild<CVariableListDlg*>()) && list->isVisible(); },
             [&] { Button(*list, "New")->click(); });
@@ -111,9 +111,10 @@ TEST_F(RunLoopSettingsUiTest, VariableListAddsEditsAndDeletesThroughItsPropertie
               Shot(*list, "variable_list");
               Button(*list, "Delete")->click();
             });
-  user.Then([&] { return list->List()->count() == 0; }, [&] { list->m_open = 0; });
+  user.Then([&] { return list->List()->count() == 0; }, [&] { list->CloseEditor(); });
 
   Settings().OnRunLoopVariables();
+  WaitForEditorsEnded(subsystems->Editors());
   EXPECT_TRUE(user.Done());
   EXPECT_EQ(doc.m_variables.Count(), 0);
   EXPECT_TRUE(doc.IsModified());

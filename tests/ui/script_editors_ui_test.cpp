@@ -92,8 +92,8 @@ protected:
   std::function<void()> GiveUp() {
     return [this] {
       if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-      if (auto* list = Open<CScriptListDlg>(frame)) list->m_open = 0;
-      if (auto* configuration = Open<CScriptConfigurationDlg>(frame)) configuration->m_open = 0;
+      if (auto* list = Open<CScriptListDlg>(frame)) list->CloseEditor();
+      if (auto* configuration = Open<CScriptConfigurationDlg>(frame)) configuration->CloseEditor();
     };
   }
 
@@ -153,9 +153,10 @@ TEST_F(ScriptEditorsUiTest, TheListCreatesEditsExportsAndImportsScripts) {
               std::ofstream(folder / "Scripts.txt", std::ios::binary) << "\r\nTank\r\n\r\n\r\nPump\r\n\r\n";
               Button(*list, "Import")->click();
             });
-  user.Then([&] { return list->List()->count() == 2 && list->isEnabled(); }, [&] { list->m_open = 0; });
+  user.Then([&] { return list->List()->count() == 2 && list->isEnabled(); }, [&] { list->CloseEditor(); });
 
   frame.CommandAction(ID_RUNLOOP_SCRIPTS)->trigger();
+  WaitForEditorsEnded(subsystems->Editors());
   QDir::setCurrent(previous);
   std::filesystem::remove_all(folder);
   EXPECT_TRUE(user.Done());
@@ -239,6 +240,7 @@ TEST_F(ScriptEditorsUiTest, TheConfigurationAddsMovesKeepsItsSizeAndClosesOnEnte
             });
 
   Editors().EditScriptConfiguration(script);
+  WaitForEditorsEnded(subsystems->Editors());
   EXPECT_TRUE(user.Done());
   EXPECT_EQ(doc.m_scripts[script].steps.Count(), 3);
   EXPECT_EQ(profile.GetProfileInt("ScriptViewDimensions", "Width"), 800);
@@ -263,6 +265,7 @@ TEST_F(ScriptEditorsUiTest, AnActionScriptOpensWithItsLabelLocked) {
               PressKey(*dialog, Qt::Key_Escape);
             });
   Editors().EditScriptConfiguration(script);
+  WaitForEditorsEnded(subsystems->Editors());
   EXPECT_TRUE(user.Done());
   EXPECT_EQ(doc.m_scripts[script].idlabel, label);
   EXPECT_TRUE(messages.shown.empty());
@@ -335,10 +338,11 @@ TEST_F(ScriptEditorsUiTest, StepDialogsOpenTheirSelectorOnceColourOnlyMessagesAn
   user.Then([&] { return !Shown<CScriptStepDlg>() && dialog->StepList()->count() == 2; },
             [&] {
               EXPECT_FALSE(dialog->SelectedStep());
-              dialog->m_open = 0;
+              dialog->CloseEditor();
             });
 
   Editors().EditScriptConfiguration(script);
+  WaitForEditorsEnded(subsystems->Editors());
   EXPECT_TRUE(user.Done());
   EXPECT_EQ(selectors, 1);
   EXPECT_EQ(pickers, 1);

@@ -111,7 +111,7 @@ void CConditionalDlg::accept() {
     FocusField(*refused);
     return;
   }
-  m_closerequest = 1;
+  RaiseRequest(m_closerequest, FocusAfter::Stay);
   FocusClose();
 }
 

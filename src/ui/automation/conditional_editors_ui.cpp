@@ -21,7 +21,7 @@ constexpr char kConditionalsText[] = "Conditionals";
 
 CConditionalEditorsUi::CConditionalEditorsUi(CMainFrame& frame, CKorvixDoc& doc, MessageSink& messages,
                                              EditorLoop& editors, CRunLoopSettingsUi& settings,
-                                             std::function<void(int)> editscript)
+                                             ConditionalEditor::EditScriptThen editscript)
     : m_frame(frame),
       m_doc(doc),
       m_messages(messages),
@@ -34,64 +34,104 @@ CConditionalEditorsUi::CConditionalEditorsUi(CMainFrame& frame, CKorvixDoc& doc,
   });
 }
 
+namespace {
+
+// The Conditional List and what its requests share, alive until it ended.
+struct ConditionalListSession {
+  ConditionalListSession(QWidget* frame, EditorLoop& editors, MessageSink& messages, MillisecondClock& clock,
+                         CKorvixDoc& doc, ConditionalListEditor::EditConditional edit)
+      : dialog(frame),
+        refusals(editors),
+        editor(doc, refusals, editors.m_clipkind, std::move(edit)),
+        memfile(messages, clock),
+        files(dialog, frame, messages, kConditionalsFileName) {}
+  CConditionalListDlg dialog;
+  EditorMessageSink refusals;
+  ConditionalListEditor editor;
+  TextMemFile memfile;
+  TextFileRequests files;
+};
+
+// One Conditional's properties, alive until they ended.
+struct ConditionalSession {
+  ConditionalSession(QWidget* frame, EditorLoop& editors, CKorvixDoc& doc, int index,
+                     ConditionalEditor::EditScriptThen editscript)
+      : refusals(editors),
+        dialog(frame, refusals, ConditionalFieldsOf(doc.m_conditionals[index]), BuildNameList(doc)),
+        editor(doc, refusals, index, std::move(editscript)) {}
+  EditorMessageSink refusals;
+  CConditionalDlg dialog;
+  ConditionalEditor editor;
+};
+
+}  // namespace
+
 void CConditionalEditorsUi::OnRunLoopConditionals() {
-  CConditionalListDlg dialog(&m_frame);
-  EditorMessageSink refusals(m_editors);
-  ConditionalListEditor editor(m_doc, refusals, m_editors.m_clipkind, [this](int index) { EditConditional(index); });
-  const auto show = [&] { dialog.Fill(editor.Lines(), editor.Selected()); };
-  const auto serve = [&](void (ConditionalListEditor::*request)()) {
-    return [&, request] {
+  auto session = std::make_shared<ConditionalListSession>(
+      &m_frame, m_editors, m_messages, m_clock, m_doc,
+      [this](int index, std::function<void()> then) { EditConditional(index, std::move(then)); });
+  CConditionalListDlg& dialog = session->dialog;
+  ConditionalListEditor& editor = session->editor;
+  TextFileRequests& files = session->files;
+  TextMemFile& memfile = session->memfile;
+  const auto show = [&dialog, &editor] { dialog.Fill(editor.Lines(), editor.Selected()); };
+  const auto serve = [&dialog, &editor, show](void (ConditionalListEditor::*request)()) {
+    return [&dialog, &editor, show, request] {
       editor.Select(dialog.SelectedLine());
       (editor.*request)();
       show();
     };
   };
-  TextMemFile memfile(m_messages, m_clock);
-  TextFileRequests files(dialog, &m_frame, m_messages, kConditionalsFileName);
+  // New and Edit leave the rest to the properties editor's end.
+  const auto properties = [&dialog, &editor, show](void (ConditionalListEditor::*request)(std::function<void()>)) {
+    return [&dialog, &editor, show, request] {
+      editor.Select(dialog.SelectedLine());
+      (editor.*request)(show);
+    };
+  };
   EditorPass pass;
-  pass.requests = {{&dialog.m_newrequest, serve(&ConditionalListEditor::New)},
-                   {&dialog.m_editrequest, serve(&ConditionalListEditor::Edit)},
+  pass.requests = {{&dialog.m_newrequest, properties(&ConditionalListEditor::New)},
+                   {&dialog.m_editrequest, properties(&ConditionalListEditor::Edit)},
                    {&dialog.m_deleterequest, serve(&ConditionalListEditor::Delete)},
                    {&dialog.m_copyrequest, serve(&ConditionalListEditor::Copy)},
                    {&dialog.m_pasterequest, serve(&ConditionalListEditor::Paste)},
                    {&dialog.m_exportrequest,
-                    [&] {
+                    [this, &dialog, &editor, &files, show] {
                       editor.Select(dialog.SelectedLine());
                       files.Export(ConditionalsExport(m_doc), show);
                     }},
-                   {&dialog.m_importrequest, [&] {
+                   {&dialog.m_importrequest, [&dialog, &editor, &files, &memfile, show] {
                       editor.Select(dialog.SelectedLine());
-                      files.Import([&](const TextFileJob& job) { return editor.Import(job, memfile); });
+                      files.Import([&editor, &memfile](const TextFileJob& job) { return editor.Import(job, memfile); });
                       show();
                     }}};
-  pass.enables = [&] {
+  pass.enables = [&dialog, &editor] {
     editor.Select(dialog.SelectedLine());
     dialog.SetEnables(editor.HasSelection(), editor.CanPaste());
   };
   show();
   dialog.ShowEditor();
-  m_editors.Run(dialog, pass);
+  m_editors.Open(dialog, std::move(pass), [session](EditorEnd) {});
 }
 
-void CConditionalEditorsUi::EditConditional(int index) {
-  EditorMessageSink refusals(m_editors);
-  CConditionalDlg dialog(&m_frame, refusals, ConditionalFieldsOf(m_doc.m_conditionals[index]), BuildNameList(m_doc));
-  ConditionalEditor editor(m_doc, refusals, index, m_editscript);
-  const auto showsteps = [&] {
+void CConditionalEditorsUi::EditConditional(int index, std::function<void()> then) {
+  auto session = std::make_shared<ConditionalSession>(&m_frame, m_editors, m_doc, index, m_editscript);
+  CConditionalDlg& dialog = session->dialog;
+  ConditionalEditor& editor = session->editor;
+  const auto showsteps = [&dialog, &editor] {
     ScriptStepList* steps = editor.ActionSteps();
     dialog.ShowSteps(steps ? RenderScriptStepLines(*steps) : std::vector<std::string>{});
   };
   EditorPass pass;
   pass.requests = {{&dialog.m_editscript,
-                    [&] {
-                      if (editor.EditScript(dialog.Fields().m_idlabel)) {
+                    [&dialog, &editor, showsteps] {
+                      const bool opened = editor.EditScript(dialog.Fields().m_idlabel, [&dialog, showsteps] {
                         showsteps();
                         dialog.FocusClose();
-                      } else {
-                        dialog.FocusField(ConditionalField::IdLabel);
-                      }
+                      });
+                      if (!opened) dialog.FocusField(ConditionalField::IdLabel);
                     }},
-                   {&dialog.m_closerequest, [&] {
+                   {&dialog.m_closerequest, [&dialog, &editor] {
                       if (editor.Close(dialog.Fields()))
                         dialog.m_open = 0;
                       else
@@ -99,7 +139,9 @@ void CConditionalEditorsUi::EditConditional(int index) {
                     }}};
   showsteps();
   dialog.ShowEditor();
-  m_editors.Run(dialog, pass);
+  m_editors.Open(dialog, std::move(pass), [session, then = std::move(then)](EditorEnd) {
+    if (then) then();
+  });
 }
 
 }  // namespace korvix

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <functional>
 
+#include "automationedit/conditional_properties.h"
+
 #include "document/korvix_doc.h"
 #include "editorloop/editor_loop.h"
 #include "platform/message_sink.h"
@@ -21,15 +23,16 @@ class CConditionalEditorsUi final : public QObject {
 
 public:
   // The command is one of `settings`' edit-mode commands; `editscript`
-  // runs the Script Configuration editor on a Script's index until it
-  // closes.
+  // opens the Script Configuration editor on a Script's index and runs its
+  // second argument once that editor ended.
   CConditionalEditorsUi(CMainFrame& frame, CKorvixDoc& doc, MessageSink& messages, EditorLoop& editors,
-                        CRunLoopSettingsUi& settings, std::function<void(int)> editscript);
+                        CRunLoopSettingsUi& settings, ConditionalEditor::EditScriptThen editscript);
 
-  // Runs the Conditional List until it is closed.
+  // Opens the Conditional List.
   void OnRunLoopConditionals();
-  // Runs the Conditional Properties on a Conditional until they close.
-  void EditConditional(int index);
+  // Opens the Conditional Properties on a Conditional; `then` runs once
+  // they ended.
+  void EditConditional(int index, std::function<void()> then = {});
 
 private:
   CMainFrame& m_frame;
@@ -37,7 +40,7 @@ private:
   MessageSink& m_messages;
   EditorLoop& m_editors;
   CRunLoopSettingsUi& m_settings;
-  std::function<void(int)> m_editscript;
+  ConditionalEditor::EditScriptThen m_editscript;
   MonotonicClock m_clock;
 };
 

@@ -70,16 +70,30 @@ QWidget* CRunLoopSettingsUi::DialogParent() const {
   return m_listwindow ? m_listwindow.data() : static_cast<QWidget*>(&m_frame);
 }
 
+namespace {
+
+// The Variable List and what its requests share, alive until it ended.
+struct VariableListSession {
+  VariableListSession(QWidget* frame, EditorLoop& editors, CKorvixDoc& doc, VariableRunStates& variables,
+                      std::function<void(int)> properties)
+      : dialog(frame), refusals(editors), editor(doc, variables, refusals, editors.m_clipkind, std::move(properties)) {}
+  CVariableListDlg dialog;
+  EditorMessageSink refusals;
+  VariableListEditor editor;
+};
+
+}  // namespace
+
 void CRunLoopSettingsUi::OnRunLoopVariables() {
-  CVariableListDlg dialog(&m_frame);
+  auto session = std::make_shared<VariableListSession>(&m_frame, m_editors, m_doc, m_variables,
+                                                       [this](int index) { EditVariableProperties(index); });
+  CVariableListDlg& dialog = session->dialog;
+  VariableListEditor& editor = session->editor;
   QPointer<QWidget> outer = m_listwindow;
   m_listwindow = &dialog;
-  EditorMessageSink refusals(m_editors);
-  VariableListEditor editor(m_doc, m_variables, refusals, m_editors.m_clipkind,
-                            [this](int index) { EditVariableProperties(index); });
-  const auto show = [&] { dialog.Fill(editor.Lines(), editor.Selected()); };
-  const auto serve = [&](void (VariableListEditor::*request)()) {
-    return [&, request] {
+  const auto show = [&dialog, &editor] { dialog.Fill(editor.Lines(), editor.Selected()); };
+  const auto serve = [&dialog, &editor, show](void (VariableListEditor::*request)()) {
+    return [&dialog, &editor, show, request] {
       editor.Select(dialog.SelectedLine());
       (editor.*request)();
       show();
@@ -91,14 +105,13 @@ void CRunLoopSettingsUi::OnRunLoopVariables() {
                    {&dialog.m_deleterequest, serve(&VariableListEditor::Delete)},
                    {&dialog.m_copyrequest, serve(&VariableListEditor::Copy)},
                    {&dialog.m_pasterequest, serve(&VariableListEditor::Paste)}};
-  pass.enables = [&] {
+  pass.enables = [&dialog, &editor] {
     editor.Select(dialog.SelectedLine());
     dialog.SetEnables(editor.HasSelection(), editor.CanPaste());
   };
   show();
   dialog.ShowEditor();
-  m_editors.Run(dialog, pass);
-  m_listwindow = outer;
+  m_editors.Open(dialog, std::move(pass), [this, session, outer](EditorEnd) { m_listwindow = outer; });
 }
 
 void CRunLoopSettingsUi::EditVariableProperties(int index) {

@@ -26,8 +26,8 @@ public:
   CRunLoopSettingsUi(CMainFrame& frame, CKorvixDoc& doc, VariableRunStates& variables, MessageSink& messages,
                      EditorLoop& editors, std::function<bool()> running);
 
-  // Runs the Variable List until it is closed; also from inside another
-  // editor's request.
+  // Opens the Variable List; also from inside another editor's request,
+  // whose pass goes on once the list ended.
   void OnRunLoopVariables();
   void EditVariableProperties(int index);
   void OnRunLoopInitialization();

@@ -43,8 +43,8 @@ public:
   void ClearPaletteSelection();
   void SetEnables(bool addstep, bool step, bool editstep, bool paste);
 
-  void accept() override { m_closerequest = 1; }
-  void reject() override { m_closerequest = 1; }
+  void accept() override { RaiseRequest(m_closerequest, FocusAfter::Stay); }
+  void reject() override { RaiseRequest(m_closerequest, FocusAfter::Stay); }
 
   int m_addstep = 0;
   int m_editstep = 0;

@@ -57,63 +57,101 @@ CScriptEditorsUi::CScriptEditorsUi(CMainFrame& frame, CKorvixDoc& doc, Profile& 
 
 QWidget* CScriptEditorsUi::DialogParent() const { return m_window ? m_window.data() : static_cast<QWidget*>(&m_frame); }
 
+namespace {
+
+// The Script List and what its requests share, alive until it ended.
+struct ScriptListSession {
+  ScriptListSession(QWidget* frame, EditorLoop& editors, MessageSink& messages, CKorvixDoc& doc,
+                    ScriptListEditor::EditConfiguration configure)
+      : dialog(frame),
+        refusals(editors),
+        editor(doc, refusals, editors.m_clipkind, std::move(configure)),
+        files(dialog, frame, messages, kScriptsFileName) {}
+  CScriptListDlg dialog;
+  EditorMessageSink refusals;
+  ScriptListEditor editor;
+  TextFileRequests files;
+};
+
+// One Script's configuration editor, alive until it ended.
+struct ScriptConfigurationSession {
+  ScriptConfigurationSession(QWidget* frame, Profile& profile, EditorLoop& editors, CKorvixDoc& doc, int script,
+                             std::function<bool(int)> editstep)
+      : refusals(editors),
+        editor(doc, refusals, editors.m_clipkind, script, std::move(editstep)),
+        dialog(frame, profile, editor.Label(), editor.IsActionScript()) {}
+  EditorMessageSink refusals;
+  ScriptConfigurationEditor editor;
+  CScriptConfigurationDlg dialog;
+};
+
+}  // namespace
+
 void CScriptEditorsUi::OnRunLoopScripts() {
-  CScriptListDlg dialog(&m_frame);
+  auto session = std::make_shared<ScriptListSession>(
+      &m_frame, m_editors, m_messages, m_doc,
+      [this](int index, std::function<void()> then) { EditScriptConfiguration(index, std::move(then)); });
+  CScriptListDlg& dialog = session->dialog;
+  ScriptListEditor& editor = session->editor;
+  TextFileRequests& files = session->files;
   QPointer<QWidget> outer = m_window;
   m_window = &dialog;
-  EditorMessageSink refusals(m_editors);
-  ScriptListEditor editor(m_doc, refusals, m_editors.m_clipkind, [this](int index) { EditScriptConfiguration(index); });
-  const auto show = [&] { dialog.Fill(editor.Lines(), editor.Selected()); };
-  const auto serve = [&](void (ScriptListEditor::*request)()) {
-    return [&, request] {
+  const auto show = [&dialog, &editor] { dialog.Fill(editor.Lines(), editor.Selected()); };
+  const auto serve = [&dialog, &editor, show](void (ScriptListEditor::*request)()) {
+    return [&dialog, &editor, show, request] {
       editor.Select(dialog.SelectedLine());
       (editor.*request)();
       show();
     };
   };
-  TextFileRequests files(dialog, &m_frame, m_messages, kScriptsFileName);
+  // New and Edit leave the rest to the configuration editor's end.
+  const auto configure = [&dialog, &editor, show](void (ScriptListEditor::*request)(std::function<void()>)) {
+    return [&dialog, &editor, show, request] {
+      editor.Select(dialog.SelectedLine());
+      (editor.*request)(show);
+    };
+  };
   EditorPass pass;
-  pass.requests = {{&dialog.m_newrequest, serve(&ScriptListEditor::New)},
-                   {&dialog.m_editrequest, serve(&ScriptListEditor::Edit)},
+  pass.requests = {{&dialog.m_newrequest, configure(&ScriptListEditor::New)},
+                   {&dialog.m_editrequest, configure(&ScriptListEditor::Edit)},
                    {&dialog.m_deleterequest, serve(&ScriptListEditor::Delete)},
                    {&dialog.m_copyrequest, serve(&ScriptListEditor::Copy)},
                    {&dialog.m_pasterequest, serve(&ScriptListEditor::Paste)},
-                   {&dialog.m_exportrequest, [&] { files.Export(ScriptsExport(m_doc), show); }},
-                   {&dialog.m_importrequest, [&] {
-                      files.Import([&](const TextFileJob& job) { return editor.Import(job, m_memfile); });
+                   {&dialog.m_exportrequest, [this, &files, show] { files.Export(ScriptsExport(m_doc), show); }},
+                   {&dialog.m_importrequest, [this, &files, &editor, show] {
+                      files.Import([this, &editor](const TextFileJob& job) { return editor.Import(job, m_memfile); });
                       show();
                     }}};
-  pass.enables = [&] {
+  pass.enables = [&dialog, &editor] {
     editor.Select(dialog.SelectedLine());
     dialog.SetEnables(editor.HasSelection(), editor.CanPaste());
   };
   show();
   dialog.ShowEditor();
-  m_editors.Run(dialog, pass);
-  m_window = outer;
+  m_editors.Open(dialog, std::move(pass), [this, session, outer](EditorEnd) { m_window = outer; });
 }
 
-void CScriptEditorsUi::EditScriptConfiguration(int script) {
-  EditorMessageSink refusals(m_editors);
-  ScriptConfigurationEditor editor(m_doc, refusals, m_editors.m_clipkind, script,
-                                   [this, script](int step) { return EditScriptStep(script, step); });
-  CScriptConfigurationDlg dialog(&m_frame, m_profile, editor.Label(), editor.IsActionScript());
+void CScriptEditorsUi::EditScriptConfiguration(int script, std::function<void()> then) {
+  auto session = std::make_shared<ScriptConfigurationSession>(
+      &m_frame, m_profile, m_editors, m_doc, script, [this, script](int step) { return EditScriptStep(script, step); });
+  ScriptConfigurationEditor& editor = session->editor;
+  CScriptConfigurationDlg& dialog = session->dialog;
   QPointer<QWidget> outer = m_window;
   m_window = &dialog;
-  const auto show = [&] { dialog.FillScriptStepList(editor.Lines(), editor.Selected().value_or(-1)); };
-  const auto serve = [&](void (ScriptConfigurationEditor::*request)()) {
-    return [&, request] {
+  const auto show = [&dialog, &editor] { dialog.FillScriptStepList(editor.Lines(), editor.Selected().value_or(-1)); };
+  const auto serve = [&dialog, &editor, show](void (ScriptConfigurationEditor::*request)()) {
+    return [&dialog, &editor, show, request] {
       editor.Select(dialog.SelectedStep());
       (editor.*request)();
       show();
     };
   };
-  const auto add = [&] {
+  const auto add = [&dialog, &editor, show] {
     editor.Select(dialog.SelectedStep());
     editor.AddStep(dialog.PaletteLine());
     show();
   };
-  const auto close = [&] {
+  const auto close = [&dialog, &editor, show] {
     std::string label = dialog.IdLabel();
     if (!editor.IsActionScript()) {
       label = TrimEntry(label);
@@ -141,7 +179,7 @@ void CScriptEditorsUi::EditScriptConfiguration(int script) {
                    {&dialog.m_pastestep, serve(&ScriptConfigurationEditor::PasteStep)},
                    {&dialog.m_variables, [this] { m_settings.OnRunLoopVariables(); }},
                    {&dialog.m_closerequest, close}};
-  pass.enables = [&] {
+  pass.enables = [&dialog, &editor] {
     editor.Select(dialog.SelectedStep());
     const std::string line = dialog.PaletteLine();
     const bool addable = ScriptConfigurationEditor::CanAddStep(line);
@@ -150,8 +188,10 @@ void CScriptEditorsUi::EditScriptConfiguration(int script) {
   };
   show();
   dialog.Open();
-  m_editors.Run(dialog, pass);
-  m_window = outer;
+  m_editors.Open(dialog, std::move(pass), [this, session, outer, then = std::move(then)](EditorEnd) {
+    m_window = outer;
+    if (then) then();
+  });
 }
 
 bool CScriptEditorsUi::EditScriptStep(int script, int step) {

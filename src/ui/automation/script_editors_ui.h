@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 
@@ -29,9 +31,9 @@ public:
                    CRunLoopSettingsUi& settings, EmailReporter& reports, MillisecondClock& clock);
 
   void OnRunLoopScripts();
-  // Runs until the editor closed with its label accepted, or a quit ended
-  // it; also from inside another editor's request.
-  void EditScriptConfiguration(int script);
+  // Opens the editor, also from inside another editor's request; `then`
+  // runs once it closed with its label accepted, or a quit ended it.
+  void EditScriptConfiguration(int script, std::function<void()> then = {});
   // The step's dialog by its code; true when the step was changed or
   // deleted.
   bool EditScriptStep(int script, int step);

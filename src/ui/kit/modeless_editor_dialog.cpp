@@ -55,7 +55,7 @@ void ModelessEditorDialog::SetCloseButton(QPushButton* button, int* closerequest
   button->setDefault(true);
   connect(button, &QPushButton::clicked, this, [this, closerequest] {
     if (closerequest)
-      *closerequest = 1;
+      RaiseRequest(*closerequest, FocusAfter::Stay);
     else
       accept();
   });
@@ -74,6 +74,12 @@ void ModelessEditorDialog::ConnectDoubleClick(QAbstractItemView* list, int& flag
 void ModelessEditorDialog::RaiseRequest(int& flag, FocusAfter focus) {
   flag = 1;
   if (focus == FocusAfter::Close && m_close) m_close->setFocus();
+  if (m_askserve) m_askserve();
+}
+
+void ModelessEditorDialog::CloseEditor() {
+  m_open = 0;
+  if (m_askserve) m_askserve();
 }
 
 }  // namespace korvix

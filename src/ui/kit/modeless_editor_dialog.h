@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
 #include "editorloop/modeless_editor.h"
 
@@ -35,12 +36,16 @@ public:
   void DisableWindow() override;
   void EnableWindowAndFocus() override;
   void DestroyWindow() override;
+  void SetServeAsker(std::function<void()> ask) override { m_askserve = std::move(ask); }
+  // Clears the open flag, without any check of the editor's own: the loop
+  // ends the editor at its next serve.
+  void CloseEditor();
 
   // Enter, Escape and the window's close box all end the editor the way
   // "Close" does; an editor whose "Close" checks its fields overrides
   // accept().
-  void accept() override { m_open = 0; }
-  void reject() override { m_open = 0; }
+  void accept() override { CloseEditor(); }
+  void reject() override { CloseEditor(); }
 
   int m_open = 0;
 
@@ -65,6 +70,7 @@ private:
   ModelessEditorDialog* m_outer = nullptr;
   QPointer<QWidget> m_focusbeforedisable;
   bool m_shown = false;
+  std::function<void()> m_askserve;
 
   static ModelessEditorDialog* s_innermost;
 };

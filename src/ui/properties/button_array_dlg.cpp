@@ -144,7 +144,7 @@ void CButtonArrayDlg::OnOK() {
   }
   m_settings = settings;
   m_apply = 1;
-  m_open = 0;
+  CloseEditor();
 }
 
 }  // namespace korvix

@@ -223,7 +223,7 @@ void CChartRecorderDlg::OnOK() {
   }
   m_settings = settings;
   m_accepted = 1;
-  m_open = 0;
+  CloseEditor();
 }
 
 }  // namespace korvix

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <optional>
 
 #include "document/kind_traits.h"
 #include "properties/button_array_configuration.h"
@@ -40,6 +42,25 @@ void CPropertyEditors::EditWithNames(int index) {
 }
 
 namespace {
+
+// The two modeless property editors and what their requests share, alive
+// until the editor ended.
+struct ButtonArraySession {
+  ButtonArraySession(QWidget* parent, MessageSink& messages, const ButtonArraySettings& settings)
+      : dialog(parent, messages, settings) {}
+  CButtonArrayDlg dialog;
+  std::optional<ButtonArrayConfiguration> config;
+};
+
+struct ChartRecorderSession {
+  ChartRecorderSession(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
+                       const ChartRecorderSettings& settings, EditorLoop& editors, MillisecondClock& clock)
+      : dialog(parent, messages, chooser, settings), plotfile(parent, dialog, editors, messages, clock) {}
+  CChartRecorderDlg dialog;
+  ChartPlotRequests plotfile;
+  // The field line whose colour the colour control shows.
+  int remembered = -1;
+};
 
 struct KindEditor {
   ScreenObjectKind kind;
@@ -130,33 +151,35 @@ void CPropertyEditors::EditTextWindowProperties(int index) {
 void CPropertyEditors::EditChartRecorderProperties(int index) {
   CKorvixDoc& doc = m_frame.doc;
   ChartRecorderRecord& r = doc.m_chartrecorders[index];
-  CChartRecorderDlg dialog(m_parent, m_messages, m_chooser, LoadChartRecorderSettings(r));
+  auto session = std::make_shared<ChartRecorderSession>(m_parent, m_messages, m_chooser, LoadChartRecorderSettings(r),
+                                                        m_editors, m_clock);
+  CChartRecorderDlg& dialog = session->dialog;
+  ChartPlotRequests& plotfile = session->plotfile;
+  int& remembered = session->remembered;
   dialog.ShowEditor();
-  const auto refill = [&](int select) {
+  const auto refill = [&doc, &r, &dialog, index](int select) {
     dialog.FillNameControl(ChartRecorderNameOffers(doc, index));
     dialog.FillChartFieldList(ChartFieldLines(r), select);
   };
-  const auto fieldschanged = [&] {
+  const auto fieldschanged = [this, &doc, refill, index] {
     refill(-1);
     m_frame.chartmemories.EmptyChartMemory(index);
     doc.SetModifiedFlag();
   };
-  const auto move = [&](int direction) {
+  const auto move = [&doc, &r, &dialog](int direction) {
     const int line = dialog.CurrentLine();
     if (!MoveChartField(r, line, direction)) return;
     dialog.FillChartFieldList(ChartFieldLines(r), line + direction);
     doc.SetModifiedFlag();
   };
   refill(-1);
-  ChartPlotRequests plotfile(m_parent, dialog, m_editors, m_messages, m_clock);
-  const auto plotpath = [&] { return m_plots.expandlabels(dialog.TrimmedPlotFile()); };
+  const auto plotpath = [this, &dialog] { return m_plots.expandlabels(dialog.TrimmedPlotFile()); };
   ChartMemoryBooks& books = m_frame.page.m_runstates.ChartRecorders()[index];
 
-  int remembered = -1;
   EditorPass pass;
   pass.requests = {
       {&dialog.m_add,
-       [&] {
+       [this, &r, &dialog, fieldschanged] {
          if (r.fields.Count() >= kMaxChartRecorderFields) {
            m_editors.ShowMessage(kEntryErrorCaption, kTooManyChartFieldsMessage, MessageIcon::Exclamation);
            return;
@@ -164,15 +187,16 @@ void CPropertyEditors::EditChartRecorderProperties(int index) {
          if (dialog.AvailableLine() >= 0 && AddChartField(r, dialog.AvailableLabel())) fieldschanged();
        }},
       {&dialog.m_remove,
-       [&] {
+       [&r, &dialog, fieldschanged] {
          if (RemoveChartField(r, dialog.CurrentLine())) fieldschanged();
        }},
-      {&dialog.m_moveup, [&] { move(-1); }},
-      {&dialog.m_movedown, [&] { move(1); }},
-      {&dialog.m_save, [&] { plotfile.Save(plotpath(), m_plots.memory(index), books, r); }},
+      {&dialog.m_moveup, [move] { move(-1); }},
+      {&dialog.m_movedown, [move] { move(1); }},
+      {&dialog.m_save,
+       [this, &plotfile, plotpath, &books, &r, index] { plotfile.Save(plotpath(), m_plots.memory(index), books, r); }},
       {&dialog.m_recall,
-       [&] {
-         plotfile.Recall(plotpath(), m_plots.memory(index), books, r, [&] {
+       [this, &plotfile, plotpath, &books, &r, &doc, &dialog, refill, index] {
+         plotfile.Recall(plotpath(), m_plots.memory(index), books, r, [this, &doc, &dialog, refill, index] {
            dialog.ClearAutostart();
            refill(-1);
            doc.SetModifiedFlag();
@@ -185,13 +209,13 @@ void CPropertyEditors::EditChartRecorderProperties(int index) {
   // The colour follows the selection after the requests rather than before
   // them: a request that changes the selection is then shown in the same
   // pass, and a colour is only ever picked between passes.
-  pass.enables = [&] {
+  pass.enables = [&doc, &r, &dialog, &remembered] {
     int colour = dialog.m_colour->Colour();
     if (FollowChartFieldColour(r, dialog.CurrentLine(), remembered, colour)) doc.SetModifiedFlag();
     if (colour != dialog.m_colour->Colour()) dialog.m_colour->SetColour(colour);
     dialog.EnableControls();
   };
-  pass.writeback = [&] {
+  pass.writeback = [this, &doc, &r, &dialog, index] {
     if (dialog.m_accepted) {
       StoreChartRecorderSettings(dialog.Settings(), r);
       doc.SetModifiedFlag();
@@ -209,7 +233,7 @@ void CPropertyEditors::EditChartRecorderProperties(int index) {
     m_frame.window.InvalidateRect(rect, false);
     m_frame.page.m_tracker.m_rect = rect;
   };
-  m_editors.Run(dialog, pass);
+  m_editors.Open(dialog, std::move(pass), [session](EditorEnd) {});
 }
 
 void CPropertyEditors::EditRockerSwitchProperties(int index) {
@@ -282,32 +306,34 @@ void CPropertyEditors::EditPushButtonProperties(int index) {
 // redrawn either way, since the pushed-down button changes too.
 void CPropertyEditors::ConfigureButtonArray(int index) {
   CKorvixDoc& doc = m_frame.doc;
-  CButtonArrayDlg dialog(m_parent, m_messages, LoadButtonArraySettings(doc.m_buttonarrays[index]));
-  ButtonArrayConfiguration config(
+  auto session =
+      std::make_shared<ButtonArraySession>(m_parent, m_messages, LoadButtonArraySettings(doc.m_buttonarrays[index]));
+  CButtonArrayDlg& dialog = session->dialog;
+  ButtonArrayConfiguration& config = session->config.emplace(
       doc, index,
       [this](const std::string& caption, const std::string& text) {
         m_editors.ShowMessage(caption, text, MessageIcon::Exclamation);
       },
-      [&](ArrayButtonFields& fields) {
+      [this, &doc, &dialog](ArrayButtonFields& fields) {
         CButtonPropertiesDlg buttondialog(&dialog, m_chooser, fields, {m_messages, doc, m_reports, BuildNameList(doc)});
         return RunPropertyDialog(buttondialog, fields);
       });
   dialog.ShowEditor();
   dialog.FillButtonList(config.Titles(), -1);
-  const auto serve = [&](std::optional<int> select) {
+  const auto serve = [&dialog, &config](std::optional<int> select) {
     if (select) dialog.FillButtonList(config.Titles(), *select);
   };
 
   EditorPass pass;
   pass.requests = {
-      {&dialog.m_add, [&] { serve(config.Add()); }},
-      {&dialog.m_edit, [&] { serve(config.Edit(dialog.CurrentLine())); }},
-      {&dialog.m_delete, [&] { serve(config.Delete(dialog.CurrentLine())); }},
-      {&dialog.m_moveup, [&] { serve(config.MoveUp(dialog.CurrentLine())); }},
-      {&dialog.m_movedown, [&] { serve(config.MoveDown(dialog.CurrentLine())); }},
+      {&dialog.m_add, [serve, &config] { serve(config.Add()); }},
+      {&dialog.m_edit, [serve, &config, &dialog] { serve(config.Edit(dialog.CurrentLine())); }},
+      {&dialog.m_delete, [serve, &config, &dialog] { serve(config.Delete(dialog.CurrentLine())); }},
+      {&dialog.m_moveup, [serve, &config, &dialog] { serve(config.MoveUp(dialog.CurrentLine())); }},
+      {&dialog.m_movedown, [serve, &config, &dialog] { serve(config.MoveDown(dialog.CurrentLine())); }},
   };
-  pass.enables = [&] { dialog.EnableControls(); };
-  pass.writeback = [&] {
+  pass.enables = [&dialog] { dialog.EnableControls(); };
+  pass.writeback = [this, &doc, &config, &dialog, index] {
     config.Finish(dialog.m_apply ? std::optional<ButtonArraySettings>(dialog.Settings()) : std::nullopt);
     m_frame.window.InvalidateRect(m_frame.page.m_tracker.m_rect, true);
     const Rect rect =
@@ -315,7 +341,7 @@ void CPropertyEditors::ConfigureButtonArray(int index) {
     m_frame.window.InvalidateRect(rect, false);
     m_frame.page.m_tracker.m_rect = rect;
   };
-  m_editors.Run(dialog, pass);
+  m_editors.Open(dialog, std::move(pass), [session](EditorEnd) {});
 }
 
 }  // namespace korvix

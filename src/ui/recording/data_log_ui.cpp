@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include "editorloop/editor_message_sink.h"
 #include "properties/shared_checks.h"
 #include "qtdraw/qt_font_measure.h"
 #include "qtdraw/qt_print_job.h"
@@ -35,20 +36,14 @@ constexpr const char* kTooManyFieldsText = "The Data Log can not contain more th
 constexpr const char* kClearCaption = "Clear Log File";
 constexpr const char* kClearQuestion = "Are you sure you want to erase all \rpreviously recorded data in log file?";
 
-// Refusals and questions of a request shown as the editor loop shows them:
-// the editor takes no input while the box is up.
-class EditorMessages final : public MessageSink {
-public:
-  explicit EditorMessages(EditorLoop& loop) : m_loop(loop) {}
-
-protected:
-  MessageResult Present(const std::string& caption, const std::string& text, MessageIcon icon,
-                        MessageButtons buttons) override {
-    return m_loop.ShowMessage(caption, text, icon, buttons);
-  }
-
-private:
-  EditorLoop& m_loop;
+// The Data Logging editor and what its requests share, alive until it
+// ended.
+struct DataLoggingSession {
+  DataLoggingSession(QWidget* frame, DataLoggingFields fields, EditorLoop& loop)
+      : dialog(frame, std::move(fields)), messages(loop) {}
+  CDataLoggingDlg dialog;
+  EditorMessageSink messages;
+  DataLoggingFields accepted;
 };
 
 }  // namespace
@@ -96,25 +91,25 @@ void CDataLogUi::OnFilePrint() {
 
 void CDataLogUi::OnRunLoopDataLogging() {
   if (!EditMode()) return;
-  EditorMessages messages(m_editors);
-  CDataLoggingDlg dialog(&m_frame, LoadDataLoggingFields(m_doc));
-  DataLoggingFields accepted;
+  auto session = std::make_shared<DataLoggingSession>(&m_frame, LoadDataLoggingFields(m_doc), m_editors);
+  CDataLoggingDlg& dialog = session->dialog;
+  MessageSink& messages = session->messages;
   dialog.ShowEditor();
   dialog.FillAvailableFields(AvailableLogFields(m_doc), -1);
   dialog.FillLoggedFields(LogColumnTitles(m_doc), -1);
 
-  const auto refill = [&](int logged) {
+  const auto refill = [this, &dialog](int logged) {
     dialog.FillAvailableFields(AvailableLogFields(m_doc), -1);
     dialog.FillLoggedFields(LogColumnTitles(m_doc), logged);
     m_doc.SetModifiedFlag();
   };
   // View File and Print Report use the name as typed, trimmed, and keep it.
-  const auto storename = [&] {
+  const auto storename = [this, &dialog] {
     const std::string name = TrimEntry(dialog.Fields().datalogfile);
     dialog.SetFileName(name);
     m_doc.m_datalogfile = name;
   };
-  const auto add = [&] {
+  const auto add = [this, &dialog, &messages, refill] {
     if (LogColumnsFull(m_doc)) {
       messages.Show(kEntryErrorCaption, kTooManyFieldsText, MessageIcon::Exclamation);
       return;
@@ -124,14 +119,14 @@ void CDataLogUi::OnRunLoopDataLogging() {
     if (available < 0 || !AddLogColumn(m_doc, available)) return;
     refill(-1);
   };
-  const auto remove = [&] {
+  const auto remove = [this, &dialog, refill] {
     ResetLogColumnWidths(m_doc);
     const int line = dialog.LoggedSelection();
     if (line < 0) return;
     RemoveLogColumn(m_doc, line);
     refill(-1);
   };
-  const auto move = [&](int step) {
+  const auto move = [this, &dialog](int step) {
     ResetLogColumnWidths(m_doc);
     const int line = dialog.LoggedSelection();
     const int target = line + step;
@@ -140,56 +135,58 @@ void CDataLogUi::OnRunLoopDataLogging() {
     dialog.FillLoggedFields(LogColumnTitles(m_doc), target);
     m_doc.SetModifiedFlag();
   };
-  const auto close = [&] {
-    DataLoggingFields fields = dialog.Fields();
-    const OkCheck<DataLoggingField> check = CheckDataLoggingFields(fields, messages);
-    if (!check.Accepted()) return dialog.FocusField(*check.focus);
-    accepted = fields;
-    dialog.m_accept = 1;
-    dialog.m_open = 0;
+  const auto close = [session = session.get()] {
+    CDataLoggingDlg& editor = session->dialog;
+    DataLoggingFields fields = editor.Fields();
+    const OkCheck<DataLoggingField> check = CheckDataLoggingFields(fields, session->messages);
+    if (!check.Accepted()) return editor.FocusField(*check.focus);
+    session->accepted = fields;
+    editor.m_accept = 1;
+    editor.m_open = 0;
   };
 
   EditorPass pass;
   pass.requests = {
       {&dialog.m_viewfile,
-       [&] {
+       [this, &dialog, storename] {
          storename();
          // The editor takes no input while the log loads under it.
          dialog.DisableWindow();
          ViewDataLog([&dialog] { dialog.EnableWindowAndFocus(); });
        }},
       {&dialog.m_clearfile,
-       [&] {
+       [this, &dialog, &messages] {
          const std::string name = TrimEntry(dialog.Fields().datalogfile);
          dialog.SetFileName(name);
          if (messages.Show(kClearCaption, kClearQuestion, MessageIcon::Exclamation, MessageButtons::YesNoDefaultNo) ==
              MessageResult::Yes)
            m_runtime.Log().ClearDataLog(LogPath(name));
        }},
-      {&dialog.m_reportsetup, [&] { EditLogReportSetup(); }},
+      {&dialog.m_reportsetup, [this] { EditLogReportSetup(); }},
       {&dialog.m_printreport,
-       [&] {
+       [this, storename] {
          storename();
          PrintReport();
        }},
       {&dialog.m_add, add},
       {&dialog.m_remove, remove},
-      {&dialog.m_moveup, [&] { move(-1); }},
-      {&dialog.m_movedown, [&] { move(1); }},
+      {&dialog.m_moveup, [move] { move(-1); }},
+      {&dialog.m_movedown, [move] { move(1); }},
       {&dialog.m_closerequest, close},
   };
-  pass.enables = [&] { dialog.EnableButtons(); };
-  pass.writeback = [&] {
-    if (dialog.m_accept != 1) return;
-    StoreDataLoggingFields(accepted, m_doc);
+  pass.enables = [&dialog] { dialog.EnableButtons(); };
+  pass.writeback = [this, session = session.get()] {
+    if (session->dialog.m_accept != 1) return;
+    StoreDataLoggingFields(session->accepted, m_doc);
     m_doc.SetModifiedFlag();
   };
-  const EditorEnd end = m_editors.Run(dialog, pass);
-  // A quit ended the editor with its log still loading.
-  m_load.Abandon();
-  if (end == EditorEnd::Quit) return;
-  CheckLogFieldOrder(m_doc, LogPath(m_doc.m_datalogfile), m_memfile, m_messages,
-                     [this](const std::string& path) { m_runtime.Log().ClearDataLog(path); });
+  m_editors.Open(dialog, std::move(pass), [this, session](EditorEnd end) {
+    // A quit ended the editor with its log still loading.
+    m_load.Abandon();
+    if (end == EditorEnd::Quit) return;
+    CheckLogFieldOrder(m_doc, LogPath(m_doc.m_datalogfile), m_memfile, m_messages,
+                       [this](const std::string& path) { m_runtime.Log().ClearDataLog(path); });
+  });
 }
 
 namespace {
@@ -228,15 +225,15 @@ void CDataLogUi::ViewDataLog(std::function<void()> loaded) {
 }
 
 void CDataLogUi::ShowLogTable(LogTable table) {
-  CLogViewDlg view(&m_frame, m_profile);
-  view.SetTable(std::move(table), m_doc.m_logcolwidth);
-  view.ShowEditor();
+  auto view = std::make_shared<CLogViewDlg>(&m_frame, m_profile);
+  view->SetTable(std::move(table), m_doc.m_logcolwidth);
+  view->ShowEditor();
   EditorPass pass;
-  pass.enables = [&view] { view.KeepMinimumWidths(); };
-  pass.writeback = [&] {
-    if (view.StoreWidths(m_doc.m_logcolwidth)) m_doc.SetModifiedFlag();
+  pass.enables = [view = view.get()] { view->KeepMinimumWidths(); };
+  pass.writeback = [this, view = view.get()] {
+    if (view->StoreWidths(m_doc.m_logcolwidth)) m_doc.SetModifiedFlag();
   };
-  m_editors.Run(view, pass);
+  m_editors.Open(*view, std::move(pass), [view](EditorEnd) {});
 }
 
 void CDataLogUi::EditLogReportSetup() {

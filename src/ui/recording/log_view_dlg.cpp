@@ -43,8 +43,8 @@ CLogViewDlg::CLogViewDlg(QWidget* mainwindow, Profile& profile)
   m_note->setWordWrap(true);
   m_note->setAlignment(Qt::AlignCenter);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] { m_open = 0; });
-  connect(buttons, &QDialogButtonBox::rejected, this, [this] { m_open = 0; });
+  connect(buttons, &QDialogButtonBox::accepted, this, &CLogViewDlg::CloseEditor);
+  connect(buttons, &QDialogButtonBox::rejected, this, &CLogViewDlg::CloseEditor);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_table, 1);
   layout->addWidget(m_note, 0, Qt::AlignHCenter);
