@@ -69,27 +69,44 @@ private:
 };
 
 constexpr int kLimitMs = 30000;
+
+// The demo project against its simulated modules, in a main window of its
+// own; each test makes the window side it runs.
+class RunLoopOneLoop : public ::testing::Test {
+protected:
+  void SetUp() override {
+    daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
+    ASSERT_TRUE(parsed.config) << parsed.error;
+    simulator = std::make_unique<daqsim::Simulator>(*parsed.config);
+    std::string error;
+    ASSERT_TRUE(simulator->Open(error)) << error;
+    wire = std::thread([this] { simulator->Run(); });
+    MapComPort(profile, 0, simulator->DevicePath());
+    ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
+    doc.m_datalogfile = folder / "DataLog.txt";
+  }
+  void TearDown() override { StopModules(); }
+
+  void StopModules() {
+    if (!wire.joinable()) return;
+    simulator->Stop();
+    wire.join();
+  }
+
+  std::unique_ptr<daqsim::Simulator> simulator;
+  std::thread wire;
+  ScratchFolder folder;
+  MemoryProfile profile;
+  RecordingMessageSink sink;
+  CKorvixDoc doc;
+  CMainFrame frame{profile};
+};
 constexpr uint64_t kPassesCounted = 200;
 constexpr int kBoxOpenMs = 1000;
 
 // The demo against its simulated modules: a stretch of passes with nothing
 // else open, then a message box of the test's own over the running plant.
-TEST(RunLoopOneLoop, NoHandlerOfTheProgramDispatchesEventsWhileARunIsOn) {
-  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
-  ASSERT_TRUE(parsed.config) << parsed.error;
-  daqsim::Simulator simulator(*parsed.config);
-  std::string error;
-  ASSERT_TRUE(simulator.Open(error)) << error;
-  std::thread wire([&] { simulator.Run(); });
-
-  ScratchFolder folder;
-  MemoryProfile profile;
-  MapComPort(profile, 0, simulator.DevicePath());
-  RecordingMessageSink sink;
-  CKorvixDoc doc;
-  CMainFrame frame(profile);
-  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
-  doc.m_datalogfile = folder / "DataLog.txt";
+TEST_F(RunLoopOneLoop, NoHandlerOfTheProgramDispatchesEventsWhileARunIsOn) {
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   frame.show();
   frame.View()->OnInitialUpdate();
@@ -135,8 +152,7 @@ TEST(RunLoopOneLoop, NoHandlerOfTheProgramDispatchesEventsWhileARunIsOn) {
   check.start(20);
   waiting.exec();
   check.stop();
-  simulator.Stop();
-  wire.join();
+  StopModules();
 
   ASSERT_TRUE(done);
   // Only the test's own check ran inside a dispatch of the test's loop;
@@ -155,22 +171,7 @@ TEST(RunLoopOneLoop, NoHandlerOfTheProgramDispatchesEventsWhileARunIsOn) {
 // The halt's command lines are steps too: the halt returns at once, the
 // loop turns between the lines and their reply waits, and the run ends
 // once the last line is out, with nothing dispatched inside a handler.
-TEST(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
-  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
-  ASSERT_TRUE(parsed.config) << parsed.error;
-  daqsim::Simulator simulator(*parsed.config);
-  std::string error;
-  ASSERT_TRUE(simulator.Open(error)) << error;
-  std::thread wire([&] { simulator.Run(); });
-
-  ScratchFolder folder;
-  MemoryProfile profile;
-  MapComPort(profile, 0, simulator.DevicePath());
-  RecordingMessageSink sink;
-  CKorvixDoc doc;
-  CMainFrame frame(profile);
-  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
-  doc.m_datalogfile = folder / "DataLog.txt";
+TEST_F(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
   // Lines no module answers wait out their whole reply time.
   doc.m_runexitsend = "ZH\r\nYH\r\nXH\r\nAT\r\n";
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
@@ -212,8 +213,7 @@ TEST(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
   check.start(20);
   waiting.exec();
   check.stop();
-  simulator.Stop();
-  wire.join();
+  StopModules();
 
   ASSERT_TRUE(done);
   EXPECT_TRUE(haltreturnedhalting);
@@ -226,22 +226,7 @@ TEST(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
 // The controls' start waits for its module as steps of the run: a module
 // that answers late leaves the loop turning, and nothing is dispatched
 // inside a handler, until the first pass runs.
-TEST(RunLoopOneLoop, AStartWithControlsWhoseModuleAnswersLateLeavesTheLoopTurning) {
-  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
-  ASSERT_TRUE(parsed.config) << parsed.error;
-  daqsim::Simulator simulator(*parsed.config);
-  std::string error;
-  ASSERT_TRUE(simulator.Open(error)) << error;
-  std::thread wire([&] { simulator.Run(); });
-
-  ScratchFolder folder;
-  MemoryProfile profile;
-  MapComPort(profile, 0, simulator.DevicePath());
-  RecordingMessageSink sink;
-  CKorvixDoc doc;
-  CMainFrame frame(profile);
-  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
-  doc.m_datalogfile = folder / "DataLog.txt";
+TEST_F(RunLoopOneLoop, AStartWithControlsWhoseModuleAnswersLateLeavesTheLoopTurning) {
   // No module answers "Z": each control waits out its whole reply time.
   constexpr int kSilentControls = 4;
   for (int i = 0; i < kSilentControls; ++i) {
@@ -298,8 +283,7 @@ TEST(RunLoopOneLoop, AStartWithControlsWhoseModuleAnswersLateLeavesTheLoopTurnin
   waiting.exec();
   check.stop();
   ui->OnRunLoopHalt();
-  simulator.Stop();
-  wire.join();
+  StopModules();
 
   ASSERT_TRUE(done);
   // Four controls wait out 100 ms each: the 20 ms check turns meanwhile.
@@ -312,22 +296,7 @@ TEST(RunLoopOneLoop, AStartWithControlsWhoseModuleAnswersLateLeavesTheLoopTurnin
 
 // An editor open during a run holds the passes without the loop waking for
 // them, and the run goes on as soon as the last editor ended.
-TEST(RunLoopOneLoop, ARunHeldByAnOpenEditorGoesOnWhenTheEditorEnds) {
-  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
-  ASSERT_TRUE(parsed.config) << parsed.error;
-  daqsim::Simulator simulator(*parsed.config);
-  std::string error;
-  ASSERT_TRUE(simulator.Open(error)) << error;
-  std::thread wire([&] { simulator.Run(); });
-
-  ScratchFolder folder;
-  MemoryProfile profile;
-  MapComPort(profile, 0, simulator.DevicePath());
-  RecordingMessageSink sink;
-  CKorvixDoc doc;
-  CMainFrame frame(profile);
-  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
-  doc.m_datalogfile = folder / "DataLog.txt";
+TEST_F(RunLoopOneLoop, ARunHeldByAnOpenEditorGoesOnWhenTheEditorEnds) {
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   bool editing = false;
   ui->SetEditorsOpen([&editing] { return editing; });
@@ -368,8 +337,7 @@ TEST(RunLoopOneLoop, ARunHeldByAnOpenEditorGoesOnWhenTheEditorEnds) {
   waiting.exec();
   check.stop();
   ui->OnRunLoopHalt();
-  simulator.Stop();
-  wire.join();
+  StopModules();
 
   EXPECT_EQ(stage, Stage::Resumed);
   EXPECT_EQ(passesheld, 0u);
@@ -379,22 +347,7 @@ TEST(RunLoopOneLoop, ARunHeldByAnOpenEditorGoesOnWhenTheEditorEnds) {
 // The Script List opened from a handler during a run returns at once: the
 // editor is served by the application's loop, no loop of its own turns
 // while it is open, and the run goes on once it ended.
-TEST(RunLoopOneLoop, AScriptEditorOpenedDuringARunEntersNoLoopOfItsOwn) {
-  daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
-  ASSERT_TRUE(parsed.config) << parsed.error;
-  daqsim::Simulator simulator(*parsed.config);
-  std::string error;
-  ASSERT_TRUE(simulator.Open(error)) << error;
-  std::thread wire([&] { simulator.Run(); });
-
-  ScratchFolder folder;
-  MemoryProfile profile;
-  MapComPort(profile, 0, simulator.DevicePath());
-  RecordingMessageSink sink;
-  CKorvixDoc doc;
-  CMainFrame frame(profile);
-  ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
-  doc.m_datalogfile = folder / "DataLog.txt";
+TEST_F(RunLoopOneLoop, AScriptEditorOpenedDuringARunEntersNoLoopOfItsOwn) {
   auto* subsystems = new CViewSubsystems(frame, doc, profile, sink, {});
   frame.show();
   frame.View()->OnInitialUpdate();
@@ -439,8 +392,7 @@ TEST(RunLoopOneLoop, AScriptEditorOpenedDuringARunEntersNoLoopOfItsOwn) {
   waiting.exec();
   check.stop();
   subsystems->RunLoop().OnRunLoopHalt();
-  simulator.Stop();
-  wire.join();
+  StopModules();
 
   EXPECT_EQ(stage, Stage::Closed);
   EXPECT_TRUE(openreturned);
