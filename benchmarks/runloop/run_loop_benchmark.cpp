@@ -60,16 +60,6 @@ public:
   // longest one alone may be the scheduler's.
   int longgaps = 0;
 
-  QueuedMessage PeekQueuedMessage() override { return m_turn ? QueuedMessage::Other : QueuedMessage::None; }
-  bool PumpMessage() override {
-    m_turn = false;
-    return true;
-  }
-  void PostQuitMessage() override {}
-  bool OnIdle(int) override {
-    m_turn = true;
-    return false;
-  }
   void ScheduleStep(uint32_t ms, bool portwakes) override {
     m_stepms = ms;
     m_portwakes = portwakes;
@@ -107,7 +97,6 @@ public:
   }
 
 private:
-  bool m_turn = true;
   uint32_t m_stepms = 0;
   bool m_portwakes = false;
 };

@@ -81,8 +81,6 @@ public:
   };
   ReplyWait BeginReplyWait(uint32_t ms, const std::string& expected);
   bool StepReplyWait(const ReplyWait& wait, uint32_t& waitms);
-  // 0 when the quit message was seen.
-  int PumpWhileHeld();
   void FlushComInput();
   // Sleeps until a byte may be read or `ms` have passed; without an open
   // port it just sleeps.
@@ -99,7 +97,6 @@ public:
   // when nobody consumes it, the oldest lines make way for new ones.
   std::string m_rxbuffer;
   int m_pollport = 0;
-  uint32_t m_releasetime = 0;
 
   static constexpr size_t kMaxLineBytes = 4096;
   static constexpr size_t kMaxReceiveBytes = 65536;
@@ -142,7 +139,6 @@ private:
   LabelValueAccess& m_labels;
   PopupDisplay& m_popups;
   ControlMirrors& m_mirrors;
-  MessageQueue& m_queue;
   MessageSink& m_sink;
   MillisecondClock& m_clock;
   Profile& m_profile;

@@ -31,8 +31,6 @@ struct RockerMirror {
   bool oncurrentpage = false;
 };
 
-enum class QueuedMessage { None, Paint, Other };
-
 // What the COM link needs of its owners, one narrow seam each, so that a
 // fault path or the after-send hook cannot reach more of the view than it
 // uses.
@@ -96,20 +94,6 @@ public:
   virtual void SetModifiedFlag() = 0;
 };
 
-// The message queue of the interface thread, which the link pumps while it
-// holds the line.
-class MessageQueue {
-public:
-  virtual ~MessageQueue() = default;
-  // What is queued next, left in the queue.
-  virtual QueuedMessage PeekQueuedMessage() = 0;
-  // Dispatches one message; false once the quit request was seen.
-  virtual bool PumpMessage() = 0;
-  virtual void PostQuitMessage() = 0;
-  // One round of idle work; true while it wants another.
-  virtual bool OnIdle(int count) = 0;
-};
-
 struct ComLinkPeers {
   PortSelection& ports;
   RunLoopHalt& halt;
@@ -117,13 +101,12 @@ struct ComLinkPeers {
   LabelValueAccess& labels;
   PopupDisplay& popups;
   ControlMirrors& mirrors;
-  MessageQueue& queue;
 };
 
 // The peers of a link when one object serves them all.
 template <class Owner>
 ComLinkPeers PeersOf(Owner& owner) {
-  return {owner, owner, owner, owner, owner, owner, owner};
+  return {owner, owner, owner, owner, owner, owner};
 }
 
 }  // namespace korvix

@@ -162,24 +162,6 @@ bool ComLink::StepReplyWait(const ReplyWait& wait, uint32_t& waitms) {
   return true;
 }
 
-int ComLink::PumpWhileHeld() {
-  // A paint right after a button release would flicker the released button.
-  constexpr uint32_t kPaintHoldMs = 100;
-  for (;;) {
-    const QueuedMessage next = m_queue.PeekQueuedMessage();
-    if (next == QueuedMessage::None) break;
-    if (next == QueuedMessage::Paint && ElapsedMs(m_clock.Now(), m_releasetime) <= kPaintHoldMs) break;
-    if (!m_queue.PumpMessage()) {
-      m_queue.PostQuitMessage();
-      return 0;
-    }
-  }
-  for (int count = 0; m_queue.OnIdle(count); ++count) {
-  }
-  if (ReadsWhileHeld()) PollComPort();
-  return 1;
-}
-
 void ComLink::FlushComInput() {
   if (!PortSelected()) return;
   RealtimePriority priority;

@@ -2,19 +2,17 @@
 
 #include <cstdint>
 
-#include "comms/com_link_peers.h"
-
 namespace korvix {
 
 // The view's private messages that start and halt the Run-Loop.
 enum class RunLoopMessage : int { Start = 0x600, Halt = 0x601 };
 
 // The event loop of the interface thread as the Run-Loop sees it: it runs
-// the run's and the halt's steps when they fall due; the modeless editors
-// and the "System Busy" work still pump it. The program implements it over
-// its toolkit; tests over a scripted queue.
-class MessagePump : public MessageQueue {
+// the run's and the halt's steps when they fall due. The program implements
+// it over its toolkit; tests over a scripted queue.
+class MessagePump {
 public:
+  virtual ~MessagePump() = default;
   // The run's next step (ViewRuntime::RunStep) is due in `ms`, or as soon as
   // the port has a byte to read when `portwakes`. One request stands at a
   // time: a new one replaces it. The loop handles what arrives meanwhile.

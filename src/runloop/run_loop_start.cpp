@@ -295,6 +295,4 @@ void ViewRuntime::SendInitCommands() {
   if (!m_stepping) Suspend(0, false);
 }
 
-bool ViewRuntime::PumpMessage() { return m_pump.PumpMessage(); }
-
 }  // namespace korvix

@@ -88,7 +88,6 @@ class ViewRuntime final : public PortSelection,
                           public LabelValueAccess,
                           public PopupDisplay,
                           public ControlMirrors,
-                          public MessageQueue,
                           public RunLoopControl,
                           public ObjectActions,
                           public ScriptStarter {
@@ -177,10 +176,6 @@ public:
   RockerMirror GetRockerSwitch(int index) override;
   void SetRockerStateText(int index, const std::string& value) override;
   void InvalidateRockerSwitch(int index) override;
-  QueuedMessage PeekQueuedMessage() override { return m_pump.PeekQueuedMessage(); }
-  bool PumpMessage() override;
-  void PostQuitMessage() override { m_pump.PostQuitMessage(); }
-  bool OnIdle(int count) override { return m_pump.OnIdle(count); }
 
   // Run-Loop start or "Start Chart Recorder": recorder `index` starts
   // afresh with its window at the clock's texts, following its newest

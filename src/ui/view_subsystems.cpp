@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMouseEvent>
 
 #include "qtdraw/printer_label_target.h"
 #include "ui/comms/port_selection_dlg.h"
@@ -78,9 +77,6 @@ CViewSubsystems::~CViewSubsystems() {
 }
 
 bool CViewSubsystems::OnViewEvent(QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-      m_runloop)
-    m_runloop->Runtime().Link().m_releasetime = m_clock.Now();
   if (m_runinput->OnViewEvent(event)) return true;
   // The page editor is edit mode: while the Run-Loop runs, the clicks and
   // keys that the controls leave must not select, move or edit objects.

@@ -164,32 +164,5 @@ TEST_F(LinkOnPty, AnUnreadBufferMakesRoomByWholeOldLines) {
   EXPECT_EQ(link.m_rxbuffer.substr(link.m_rxbuffer.size() - 7), "B11999\r");
 }
 
-TEST_F(LinkOnPty, PumpLeavesAPaintQueuedRightAfterARelease) {
-  host.queue = {QueuedMessage::Other, QueuedMessage::Paint, QueuedMessage::Other};
-  link.m_releasetime = clock.Now();
-  EXPECT_EQ(link.PumpWhileHeld(), 1);
-  EXPECT_EQ(host.pumped, 1);
-  EXPECT_EQ(host.queue.size(), 2u);
-  EXPECT_EQ(host.idle_rounds, 3);  // counts 0, 1, 2: the third says enough
-
-  link.m_releasetime = clock.Now() - 101;
-  EXPECT_EQ(link.PumpWhileHeld(), 1);
-  EXPECT_TRUE(host.queue.empty());
-}
-
-TEST_F(LinkOnPty, PumpPassesAQuitOnAndPollsOnlyWhenAsked) {
-  pty.SendDelivered("A1\r");
-  EXPECT_EQ(link.PumpWhileHeld(), 1);
-  EXPECT_EQ(link.m_rxbuffer, "");
-  link.m_pollport = 1;
-  EXPECT_EQ(link.PumpWhileHeld(), 1);
-  EXPECT_EQ(link.m_rxbuffer, "A1\r");
-
-  host.queue = {QueuedMessage::Other};
-  host.quit_next = true;
-  EXPECT_EQ(link.PumpWhileHeld(), 0);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"PostQuitMessage"});
-}
-
 }  // namespace
 }  // namespace korvix::testing

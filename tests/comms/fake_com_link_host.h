@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,10 +23,6 @@ public:
   std::vector<int> invalidated_rockers;
   int modified = 0;
   int mirror_reads = 0;
-  std::deque<QueuedMessage> queue;
-  int pumped = 0;
-  int idle_rounds = 0;
-  bool quit_next = false;
   // Dispatching hands the waiting replies to their objects.
   bool dispatch_answers = false;
   // Messages already shown when the port was forgotten.
@@ -66,18 +61,6 @@ public:
   RockerMirror GetRockerSwitch(int index) override { return rockers[index]; }
   void SetRockerStateText(int index, const std::string& value) override { rockers[index].statetext = value; }
   void InvalidateRockerSwitch(int index) override { invalidated_rockers.push_back(index); }
-
-  QueuedMessage PeekQueuedMessage() override { return queue.empty() ? QueuedMessage::None : queue.front(); }
-  bool PumpMessage() override {
-    ++pumped;
-    queue.pop_front();
-    return !quit_next;
-  }
-  void PostQuitMessage() override { calls.push_back("PostQuitMessage"); }
-  bool OnIdle(int count) override {
-    idle_rounds = count + 1;
-    return count < 2;
-  }
 };
 
 }  // namespace korvix::testing

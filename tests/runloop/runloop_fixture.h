@@ -28,8 +28,8 @@
 
 namespace korvix::testing {
 
-// A message queue that holds nothing but the posted Run-Loop messages and a
-// quit the test asks for; the test's hook runs once at every pump: once a
+// An event loop that holds nothing but the posted Run-Loop messages and a
+// quit the test asks for; the test's hook runs at each of its turns: once a
 // pass, and before each step of the halt.
 class FakeMessagePump final : public MessagePump {
 public:
@@ -41,17 +41,6 @@ public:
   uint32_t stepms = 0;
   bool portwakes = false;
 
-  QueuedMessage PeekQueuedMessage() override { return m_turn ? QueuedMessage::Other : QueuedMessage::None; }
-  bool PumpMessage() override {
-    m_turn = false;
-    if (onpump) onpump();
-    return !quit;
-  }
-  void PostQuitMessage() override {}
-  bool OnIdle(int) override {
-    m_turn = true;
-    return false;
-  }
   void ScheduleStep(uint32_t ms, bool wakes) override {
     stepms = ms;
     portwakes = wakes;
@@ -66,9 +55,11 @@ public:
   }
   void PostRunLoopMessage(RunLoopMessage message) override { posted.push_back(message); }
   void LeaveForQuit() override { ++leftforquit; }
-
-private:
-  bool m_turn = true;
+  // The loop's turn between two steps; false once the test asked for a quit.
+  bool TakeTurn() const {
+    if (onpump) onpump();
+    return !quit;
+  }
 };
 
 class FakeRuntimeWindow final : public RuntimeWindow {
@@ -197,7 +188,7 @@ protected:
   }
 
   // The start, then the steps as an event loop runs them until the run
-  // ends; the queue has its turn once a pass and before each of the halt's
+  // ends; the loop has its turn once a pass and before each of the halt's
   // steps. A quit the test asks for there leaves the program as its main
   // would.
   void Run() {
@@ -207,11 +198,10 @@ protected:
       pump.WaitForStep(runtime->Link());
       if (runtime->PassCount() != pumped || runtime->Halting()) {
         pumped = runtime->PassCount();
-        if (!pump.PumpMessage()) {
+        if (!pump.TakeTurn()) {
           runtime->OnQuit();
           break;
         }
-        pump.OnIdle(0);
       }
       if (!runtime->HaltStep()) runtime->RunStep();
     }

@@ -7,15 +7,14 @@
 
 namespace korvix::testing {
 
-// What a view with no objects, no controls and an empty message queue
-// answers the COM link; a test double overrides what it plays.
+// What a view with no objects and no controls answers the COM link; a test
+// double overrides what it plays.
 class IdleComLinkHost : public PortSelection,
                         public RunLoopHalt,
                         public ReplyTracking,
                         public LabelValueAccess,
                         public PopupDisplay,
-                        public ControlMirrors,
-                        public MessageQueue {
+                        public ControlMirrors {
 public:
   RunLoopState run;
   int m_comport = 0;
@@ -39,10 +38,6 @@ public:
   void SetRockerStateText(int, const std::string&) override {}
   void InvalidateRockerSwitch(int) override {}
   void SetModifiedFlag() override {}
-  QueuedMessage PeekQueuedMessage() override { return QueuedMessage::None; }
-  bool PumpMessage() override { return true; }
-  void PostQuitMessage() override {}
-  bool OnIdle(int) override { return false; }
 };
 
 }  // namespace korvix::testing

@@ -14,25 +14,16 @@ namespace korvix {
 // The Qt event loop as the Run-Loop sees it. The run's steps are events of
 // that loop: a timer, or the port's notifier while a step waits for a byte,
 // runs the next one, in whatever loop is turning (a modal window's too).
-// The modeless editors dispatch what is queued once per pump; a quit is
-// seen there as the quit event.
 class QtMessagePump final : public QObject, public MessagePump {
 public:
   using Runner = std::function<void(RunLoopMessage)>;
 
   explicit QtMessagePump(Runner runner);
-  ~QtMessagePump() override;
 
   // `step` runs the run's next step; `port` gives the descriptor a step may
   // wait on, -1 for none.
   void SetStepper(std::function<void()> step, std::function<int()> port);
-  // The view marks what it invalidated, so that a paint can be held back.
-  void NotePaintQueued() { m_paintqueued = true; }
 
-  QueuedMessage PeekQueuedMessage() override;
-  bool PumpMessage() override;
-  void PostQuitMessage() override;
-  bool OnIdle(int count) override;
   void ScheduleStep(uint32_t ms, bool portwakes) override;
   void PostRunLoopMessage(RunLoopMessage message) override;
   void LeaveForQuit() override;
@@ -41,9 +32,6 @@ public:
   void SetBeforeEnd(std::function<void()> write) { m_beforeend = std::move(write); }
   // Told after that, once per quit: a test's view of the run leaving.
   void SetQuitWatcher(std::function<void()> watcher) { m_quitwatcher = std::move(watcher); }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void RunDueStep();
@@ -58,9 +46,6 @@ private:
   std::function<int()> m_port;
   QTimer m_steptimer;
   std::unique_ptr<QSocketNotifier> m_portwake;
-  bool m_pumped = false;
-  bool m_paintqueued = false;
-  bool m_quitevent = false;
 };
 
 }  // namespace korvix

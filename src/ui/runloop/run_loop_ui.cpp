@@ -135,7 +135,6 @@ void CRunLoopUi::InvalidateObject(ScreenObjectKind kind, int index) {
 void CRunLoopUi::InvalidateRect(const Rect& rect) {
   m_pagewindow.InvalidateRect(rect, false);
   m_quietregion += QRect(rect.left, rect.top, Width(rect), Height(rect));
-  m_pump.NotePaintQueued();
 }
 
 void CRunLoopUi::UpdateWindow() { m_view.viewport()->repaint(); }
