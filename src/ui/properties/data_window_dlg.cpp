@@ -19,7 +19,6 @@ constexpr const char* kCaption = "Data Window Properties";
 constexpr const char* kScreenTextGroup = "Screen Text";
 constexpr const char* kCommunicationsGroup = "Communications";
 constexpr const char* kAlarmGroup = "Alarm Colors";
-constexpr const char* kTextAttributesGroup = "Text Attributes";
 constexpr const char* kPrefixLabel = "Prefix";
 constexpr const char* kSuffixLabel = "Suffix";
 constexpr const char* kIdLabelLabel = "Object ID Label";
@@ -28,10 +27,6 @@ constexpr const char* kHighTripLabel = "High Trip Level";
 constexpr const char* kLowTripLabel = "Low Trip Level";
 constexpr const char* kColorLabel = "Color";
 constexpr const char* kOnLabel = "on";
-constexpr const char* kFontSizeLabel = "Font Size";
-constexpr const char* kFontColorLabel = "Font Color";
-constexpr const char* kPrefixWidthLabel = "Prefix Window Width";
-constexpr const char* kSuffixWidthLabel = "Suffix Window Width";
 
 using F = DataWindowFields;
 
@@ -86,19 +81,14 @@ CDataWindowDlg::CDataWindowDlg(QWidget* parent, MessageSink& messages, const Col
   AddAlarmRow(alarmgrid, 0, kHighTripLabel, m_hightrip, m_hightextcolor, m_highbgcolor);
   AddAlarmRow(alarmgrid, 1, kLowTripLabel, m_lowtrip, m_lowtextcolor, m_lowbgcolor);
 
-  auto* attributes = new QGroupBox(kTextAttributesGroup, this);
-  auto* attributeform = new QFormLayout(attributes);
-  m_fontsize = m_table.Add<&F::fontsize>(new QComboBox(attributes));
-  FillFontSizeCombo(m_fontsize, -1);
-  m_fontcolor = m_table.Add<&F::fontcolor>(new ColourSwatch(chooser, attributes));
-  m_prefixwidth = m_table.Add<&F::prefixwidth>(new QComboBox(attributes));
-  FillWidthCombo(m_prefixwidth, kDataWindowMaxPrefixWidth);
-  m_suffixwidth = m_table.Add<&F::suffixwidth>(new QComboBox(attributes));
-  FillWidthCombo(m_suffixwidth, kDataWindowMaxSuffixWidth);
-  attributeform->addRow(kFontSizeLabel, m_fontsize);
-  attributeform->addRow(kFontColorLabel, m_fontcolor);
-  attributeform->addRow(kPrefixWidthLabel, m_prefixwidth);
-  attributeform->addRow(kSuffixWidthLabel, m_suffixwidth);
+  TextAttributeControls textattributes;
+  QGroupBox* attributes =
+      AddTextAttributesGroup(this, chooser, kDataWindowMaxPrefixWidth, kDataWindowMaxSuffixWidth, textattributes);
+  DeclareTextAttributes(m_table, textattributes);
+  m_fontsize = textattributes.fontsize;
+  m_fontcolor = textattributes.fontcolor;
+  m_prefixwidth = textattributes.prefixwidth;
+  m_suffixwidth = textattributes.suffixwidth;
 
   auto* right = new QVBoxLayout;
   right->addWidget(alarms);

@@ -8,6 +8,7 @@
 
 #include "properties/property_choices.h"
 #include "ui/kit/latin1_edits.h"
+#include "ui/properties/value_groups.h"
 
 namespace korvix {
 
@@ -16,17 +17,12 @@ namespace {
 constexpr const char* kCaption = "Text Window Properties";
 constexpr const char* kScreenTextGroup = "Screen Text";
 constexpr const char* kConfigurationGroup = "Configuration";
-constexpr const char* kTextAttributesGroup = "Text Attributes";
 constexpr const char* kPrefixLabel = "Prefix";
 constexpr const char* kSuffixLabel = "Suffix";
 constexpr const char* kIdLabelLabel = "Object ID Label";
 constexpr const char* kMessageLabel = "Default Message";
 constexpr const char* kMessageColorLabel = "Message Color";
 constexpr const char* kOnLabel = "on";
-constexpr const char* kFontSizeLabel = "Font Size";
-constexpr const char* kFontColorLabel = "Font Color";
-constexpr const char* kPrefixWidthLabel = "Prefix Window Width";
-constexpr const char* kSuffixWidthLabel = "Suffix Window Width";
 
 using F = TextWindowFields;
 using Id = TextWindowField;
@@ -60,20 +56,13 @@ CTextWindowDlg::CTextWindowDlg(QWidget* parent, MessageSink& messages, const Col
   configform->addRow(kMessageColorLabel, colours);
   Body()->addWidget(configuration);
 
-  auto* attributes = new QGroupBox(kTextAttributesGroup, this);
-  auto* attributeform = new QFormLayout(attributes);
-  m_fontsize = m_table.Add<&F::fontsize>(new QComboBox(attributes));
-  FillFontSizeCombo(m_fontsize, -1);
-  m_fontcolor = m_table.Add<&F::fontcolor>(new ColourSwatch(chooser, attributes));
-  m_prefixwidth = m_table.Add<&F::prefixwidth>(new QComboBox(attributes));
-  FillWidthCombo(m_prefixwidth, kTextWindowMaxWidth);
-  m_suffixwidth = m_table.Add<&F::suffixwidth>(new QComboBox(attributes));
-  FillWidthCombo(m_suffixwidth, kTextWindowMaxWidth);
-  attributeform->addRow(kFontSizeLabel, m_fontsize);
-  attributeform->addRow(kFontColorLabel, m_fontcolor);
-  attributeform->addRow(kPrefixWidthLabel, m_prefixwidth);
-  attributeform->addRow(kSuffixWidthLabel, m_suffixwidth);
-  Body()->addWidget(attributes);
+  TextAttributeControls textattributes;
+  Body()->addWidget(AddTextAttributesGroup(this, chooser, kTextWindowMaxWidth, kTextWindowMaxWidth, textattributes));
+  DeclareTextAttributes(m_table, textattributes);
+  m_fontsize = textattributes.fontsize;
+  m_fontcolor = textattributes.fontcolor;
+  m_prefixwidth = textattributes.prefixwidth;
+  m_suffixwidth = textattributes.suffixwidth;
   Body()->addStretch(1);
   m_table.Load(fields);
 }

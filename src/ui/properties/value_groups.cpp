@@ -32,10 +32,33 @@ constexpr const char* kCommunicationsGroup = "Communications";
 constexpr const char* kIdLabelLabel = "Object ID Label";
 constexpr const char* kPollLabel = "Data Polling Command";
 constexpr const char* kOutputTargetLabel = "Send output value to this Screen Object";
+constexpr const char* kTextAttributesGroup = "Text Attributes";
+constexpr const char* kFontSizeLabel = "Font Size";
+constexpr const char* kFontColorLabel = "Font Color";
+constexpr const char* kPrefixWidthLabel = "Prefix Window Width";
+constexpr const char* kSuffixWidthLabel = "Suffix Window Width";
 constexpr const char* kNoneEntry = "None";
 constexpr int kWideEditCharacters = 22;
 
 }  // namespace
+
+QGroupBox* AddTextAttributesGroup(QWidget* parent, const ColourChooser& chooser, int maxprefixwidth, int maxsuffixwidth,
+                                  TextAttributeControls& controls) {
+  auto* group = new QGroupBox(kTextAttributesGroup, parent);
+  auto* form = new QFormLayout(group);
+  controls.fontsize = new QComboBox(group);
+  FillFontSizeCombo(controls.fontsize, -1);
+  controls.fontcolor = new ColourSwatch(chooser, group);
+  controls.prefixwidth = new QComboBox(group);
+  FillWidthCombo(controls.prefixwidth, maxprefixwidth);
+  controls.suffixwidth = new QComboBox(group);
+  FillWidthCombo(controls.suffixwidth, maxsuffixwidth);
+  form->addRow(kFontSizeLabel, controls.fontsize);
+  form->addRow(kFontColorLabel, controls.fontcolor);
+  form->addRow(kPrefixWidthLabel, controls.prefixwidth);
+  form->addRow(kSuffixWidthLabel, controls.suffixwidth);
+  return group;
+}
 
 QGroupBox* AddConversionGroup(QWidget* parent, ConversionControls& controls) {
   auto* group = new QGroupBox(kConversionGroup, parent);

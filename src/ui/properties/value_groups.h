@@ -64,6 +64,24 @@ void DeclareGaugeTexts(FieldTable<Fields, ValueField>& table, const GaugeTextCon
   table.template AddCleaned<Group, &GaugeTextFields::outputlabel>(controls.outputlabel, ValueField::OutputLabel);
 }
 
+// "Text Attributes" of the Data Window and the Text Window: the font, and
+// how wide the prefix and suffix windows are.
+struct TextAttributeControls {
+  QComboBox* fontsize = nullptr;
+  ColourSwatch* fontcolor = nullptr;
+  QComboBox* prefixwidth = nullptr;
+  QComboBox* suffixwidth = nullptr;
+};
+QGroupBox* AddTextAttributesGroup(QWidget* parent, const ColourChooser& chooser, int maxprefixwidth, int maxsuffixwidth,
+                                  TextAttributeControls& controls);
+template <class Fields, class Id>
+void DeclareTextAttributes(FieldTable<Fields, Id>& table, const TextAttributeControls& controls) {
+  table.template Add<&Fields::fontsize>(controls.fontsize);
+  table.template Add<&Fields::fontcolor>(controls.fontcolor);
+  table.template Add<&Fields::prefixwidth>(controls.prefixwidth);
+  table.template Add<&Fields::suffixwidth>(controls.suffixwidth);
+}
+
 // An edit wide enough to show a label, a command or a formula.
 Latin1LineEdit* WideEdit(int limit, QWidget* parent);
 
