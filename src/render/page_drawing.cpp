@@ -94,6 +94,8 @@ std::vector<ScreenObject> PageView::EraseAroundNeedles(DeviceContext& dc, Colour
   for (int i = 0; i < m_doc.m_inputwindows.Count(); ++i)
     if (m_runstates.InputWindows().At(i).KeypadShowing()) return kept;
   const std::vector<ScreenObject> objects = PageObjectsFrontToBack(m_doc);
+  if (std::none_of(objects.begin(), objects.end(), [&](ScreenObject object) { return NeedleChanged(object); }))
+    return kept;
   std::vector<Rect> rects;
   std::vector<bool> keeps;
   rects.reserve(objects.size());
