@@ -30,10 +30,13 @@ namespace korvix {
 
 namespace {
 
-// After the background is erased every needle is drawn whole again.
+// After the background is erased every needle is drawn whole again, but
+// those drawn over what the window still shows.
 template <ScreenObjectKind K, class List>
-void ForgetDrawnValues(ObjectRunStates& states, const List& list) {
-  for (int i = 0; i < list.Count(); ++i) states.Of<K>()[i].uneditedtext = list[i].valuetext;
+void ForgetDrawnValues(ObjectRunStates& states, const List& list, const std::vector<ScreenObject>& kept) {
+  for (int i = 0; i < list.Count(); ++i)
+    if (std::find(kept.begin(), kept.end(), ScreenObject{K, i}) == kept.end())
+      states.Of<K>()[i].uneditedtext = list[i].valuetext;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -91,6 +94,8 @@ std::vector<ScreenObject> PageView::EraseAroundNeedles(DeviceContext& dc, Colour
   for (int i = 0; i < m_doc.m_inputwindows.Count(); ++i)
     if (m_runstates.InputWindows().At(i).KeypadShowing()) return kept;
   const std::vector<ScreenObject> objects = PageObjectsFrontToBack(m_doc);
+  if (std::none_of(objects.begin(), objects.end(), [&](ScreenObject object) { return NeedleChanged(object); }))
+    return kept;
   std::vector<Rect> rects;
   std::vector<bool> keeps;
   rects.reserve(objects.size());
@@ -124,15 +129,12 @@ bool PageView::OnEraseBkgnd(DeviceContext& dc) {
     kept = EraseAroundNeedles(dc, background);
     dc.FillRect(m_window.ClientRect(), background);
   }
-  std::vector<std::string> keptdrawn;
-  for (const ScreenObject& object : kept) keptdrawn.push_back(*m_runstates.DrawnValue(object.kind, object.index));
-  ForgetDrawnValues<ScreenObjectKind::DialGauge>(m_runstates, m_doc.m_dialgauges);
-  ForgetDrawnValues<ScreenObjectKind::MeterGauge>(m_runstates, m_doc.m_metergauges);
-  ForgetDrawnValues<ScreenObjectKind::VerticalGauge>(m_runstates, m_doc.m_vertgauges);
-  ForgetDrawnValues<ScreenObjectKind::HorizontalGauge>(m_runstates, m_doc.m_horzgauges);
-  ForgetDrawnValues<ScreenObjectKind::DualHandGauge>(m_runstates, m_doc.m_dualhandgauges);
-  ForgetDrawnValues<ScreenObjectKind::WindVane>(m_runstates, m_doc.m_windvanes);
-  for (std::size_t k = 0; k < kept.size(); ++k) *m_runstates.EditDrawnValue(kept[k].kind, kept[k].index) = keptdrawn[k];
+  ForgetDrawnValues<ScreenObjectKind::DialGauge>(m_runstates, m_doc.m_dialgauges, kept);
+  ForgetDrawnValues<ScreenObjectKind::MeterGauge>(m_runstates, m_doc.m_metergauges, kept);
+  ForgetDrawnValues<ScreenObjectKind::VerticalGauge>(m_runstates, m_doc.m_vertgauges, kept);
+  ForgetDrawnValues<ScreenObjectKind::HorizontalGauge>(m_runstates, m_doc.m_horzgauges, kept);
+  ForgetDrawnValues<ScreenObjectKind::DualHandGauge>(m_runstates, m_doc.m_dualhandgauges, kept);
+  ForgetDrawnValues<ScreenObjectKind::WindVane>(m_runstates, m_doc.m_windvanes, kept);
   m_runstates.PivotTrackers().ForgetDrawn();
   if (!m_quietpaint)
     for (ChartRecorderRunState& state : m_runstates.ChartRecorders()) state.redrawtraces = 0;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 
 #include "runloop/view_runtime.h"
 #include "values/value_conversion.h"
@@ -209,11 +208,13 @@ void ViewRuntime::PivotTrackerStep() {
   PivotTrackerStates& trackers = m_runstates.PivotTrackers();
   for (int i = 0; i < m_doc.m_pivottrackers.Count(); ++i) {
     const PivotTexts& texts = m_values.State().Pivot(i);
+    const PivotTrackerState& now = trackers.At(i);
+    if (now.valuetext == texts.position && now.lamps[PivotTrackerState::kRun] == texts.run &&
+        now.lamps[PivotTrackerState::kWater] == texts.water && now.lamps[PivotTrackerState::kSis] == texts.sis)
+      continue;
     PivotTrackerState& shown = trackers[i];
-    const std::array<std::string, 3> lamps{texts.run, texts.water, texts.sis};
-    if (shown.valuetext == texts.position && shown.lamps == lamps) continue;
     shown.valuetext = texts.position;
-    shown.lamps = lamps;
+    shown.lamps = {texts.run, texts.water, texts.sis};
     Invalidate(ScreenObjectKind::PivotTracker, i, m_doc.m_pivottrackers[i].page);
   }
 }
