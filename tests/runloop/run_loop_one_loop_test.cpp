@@ -9,16 +9,15 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "comms/port_map.h"
-#include "daqsim/simulator.h"
 #include "document/korvix_doc.h"
 #include "document/project_file.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
 #include "scratch_folder.h"
+#include "simulated_modules.h"
 #include "ui/automation/script_list_dlg.h"
 #include "ui/runloop/run_loop_ui.h"
 #include "ui/shell/korvix_view.h"
@@ -76,22 +75,10 @@ constexpr int kLimitMs = 30000;
 class RunLoopOneLoop : public ::testing::Test {
 protected:
   void SetUp() override {
-    daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
-    ASSERT_TRUE(parsed.config) << parsed.error;
-    simulator = std::make_unique<daqsim::Simulator>(*parsed.config);
-    std::string error;
-    ASSERT_TRUE(simulator->Open(error)) << error;
-    wire = std::thread([this] { simulator->Run(); });
-    MapComPort(profile, 0, simulator->DevicePath());
+    ASSERT_TRUE(modules.Start(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt")));
+    MapComPort(profile, 0, modules.DevicePath());
     ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
     doc.m_datalogfile = folder / "DataLog.txt";
-  }
-  void TearDown() override { StopModules(); }
-
-  void StopModules() {
-    if (!wire.joinable()) return;
-    simulator->Stop();
-    wire.join();
   }
 
   // The window shows the project: its port opens, and the demo starts by
@@ -125,8 +112,7 @@ protected:
     g_dispatches.deepestlevel = g_dispatches.base;
   }
 
-  std::unique_ptr<daqsim::Simulator> simulator;
-  std::thread wire;
+  SimulatedModules modules;
   ScratchFolder folder;
   MemoryProfile profile;
   RecordingMessageSink sink;
@@ -167,7 +153,7 @@ TEST_F(RunLoopOneLoop, NoHandlerOfTheProgramDispatchesEventsWhileARunIsOn) {
     return true;
   });
   ui->OnRunLoopHalt();
-  StopModules();
+  modules.Stop();
 
   ASSERT_TRUE(done);
   // Only the test's own check ran inside a dispatch of the test's loop;
@@ -213,7 +199,7 @@ TEST_F(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
     haltreturnedhalting = runtime.Halting() && runtime.IsRunning();
     return false;
   });
-  StopModules();
+  modules.Stop();
 
   ASSERT_TRUE(done);
   EXPECT_TRUE(haltreturnedhalting);
@@ -268,7 +254,7 @@ TEST_F(RunLoopOneLoop, AStartWithControlsWhoseModuleAnswersLateLeavesTheLoopTurn
     return true;
   });
   ui->OnRunLoopHalt();
-  StopModules();
+  modules.Stop();
 
   ASSERT_TRUE(done);
   // Four controls wait out 100 ms each: the 20 ms check turns meanwhile.
@@ -313,7 +299,7 @@ TEST_F(RunLoopOneLoop, ARunHeldByAnOpenEditorGoesOnWhenTheEditorEnds) {
     return runtime.PassCount() > heldat + 10;
   });
   ui->OnRunLoopHalt();
-  StopModules();
+  modules.Stop();
 
   EXPECT_EQ(stage, Stage::Resumed);
   EXPECT_EQ(passesheld, 0u);
@@ -353,7 +339,7 @@ TEST_F(RunLoopOneLoop, AScriptEditorOpenedDuringARunEntersNoLoopOfItsOwn) {
     return subsystems->Editors().OpenEditors() == 0 && runtime.PassCount() > closedat + 10;
   });
   subsystems->RunLoop().OnRunLoopHalt();
-  StopModules();
+  modules.Stop();
 
   EXPECT_EQ(stage, Stage::Closed);
   EXPECT_TRUE(openreturned);
