@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "comms/port_map.h"
 #include "document/korvix_doc.h"
 #include "document/project_file.h"
@@ -195,7 +197,7 @@ TEST_F(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
     if (!runtime.IsRunning() || runtime.PassCount() < 20) return false;
     StartCounting();
     haltbegun = true;
-    ui->OnRunLoopHalt();
+    frame.CommandAction(ID_RUNLOOP_HALT)->trigger();
     haltreturnedhalting = runtime.Halting() && runtime.IsRunning();
     return false;
   });
@@ -235,12 +237,12 @@ TEST_F(RunLoopOneLoop, AStartWithControlsWhoseModuleAnswersLateLeavesTheLoopTurn
     if (!g_dispatches.counting) {
       // A project that starts by itself starts once more, counted.
       if (runtime.IsRunning()) {
-        if (!runtime.Halting()) ui->OnRunLoopHalt();
+        if (!runtime.Halting()) frame.CommandAction(ID_RUNLOOP_HALT)->trigger();
         return false;
       }
       StartCounting();
       passesbefore = runtime.PassCount();
-      ui->OnRunLoopStart();
+      frame.CommandAction(ID_RUNLOOP_START)->trigger();
       return false;
     }
     if (runtime.PassCount() == passesbefore) {
