@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "document/korvix_doc.h"
 #include "platform/profile.h"
@@ -42,6 +43,32 @@ std::string WriteLog() {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// Asks for the log view by its command and turns the event loop until the
+// loaded table shows: `turned` has every turn, `shows` the view once it
+// shows, which is then closed.
+void OpenLogView(CMainFrame& frame, const std::function<void()>& turned,
+                 const std::function<void(CLogViewDlg&)>& shows) {
+  bool shown = false;
+  QEventLoop waiting;
+  QTimer turn;
+  QObject::connect(&turn, &QTimer::timeout, [&] {
+    turned();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* view = qobject_cast<CLogViewDlg*>(widget);
+      if (!view || !view->isVisible()) continue;
+      shows(*view);
+      view->m_open = 0;
+      shown = true;
+      turn.stop();
+      waiting.quit();
+    }
+  });
+  turn.start(0);
+  frame.CommandAction(ID_VIEW_LOG_FILE)->trigger();
+  // The log loads in slices of the loop after the command returned.
+  if (!shown) waiting.exec();
+}
+
 void LoadAndFirstPaint(benchmark::State& state) {
   const std::string path = WriteLog();
   MemoryProfile profile;
@@ -54,25 +81,12 @@ void LoadAndFirstPaint(benchmark::State& state) {
   double painted = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    bool shown = false;
-    QEventLoop waiting;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* view = qobject_cast<CLogViewDlg*>(widget);
-        if (!view || !view->isVisible()) continue;
-        view->Table()->viewport()->repaint();
-        painted = Ms(Clock::now() - start);
-        view->m_open = 0;
-        shown = true;
-        watch.stop();
-        waiting.quit();
-      }
-    });
-    watch.start(0);
-    frame.CommandAction(ID_VIEW_LOG_FILE)->trigger();
-    // The log loads in slices of the loop after the command returned.
-    if (!shown) waiting.exec();
+    OpenLogView(
+        frame, [] {},
+        [&](CLogViewDlg& view) {
+          view.Table()->viewport()->repaint();
+          painted = Ms(Clock::now() - start);
+        });
   }
   state.counters["first_paint_ms"] = painted;
   delete subsystems;
@@ -118,27 +132,16 @@ void LongestTurnGapWhileLoading(benchmark::State& state) {
   double longest = 0;
   double turns = 0;
   for (auto _ : state) {
-    bool shown = false;
-    QEventLoop waiting;
     Clock::time_point last = Clock::now();
-    QTimer turn;
-    QObject::connect(&turn, &QTimer::timeout, [&] {
-      const Clock::time_point now = Clock::now();
-      longest = std::max(longest, Ms(now - last));
-      last = now;
-      ++turns;
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* view = qobject_cast<CLogViewDlg*>(widget);
-        if (!view || !view->isVisible()) continue;
-        view->m_open = 0;
-        shown = true;
-        turn.stop();
-        waiting.quit();
-      }
-    });
-    turn.start(0);
-    frame.CommandAction(ID_VIEW_LOG_FILE)->trigger();
-    if (!shown) waiting.exec();
+    OpenLogView(
+        frame,
+        [&] {
+          const Clock::time_point now = Clock::now();
+          longest = std::max(longest, Ms(now - last));
+          last = now;
+          ++turns;
+        },
+        [](CLogViewDlg&) {});
   }
   state.counters["longest_turn_gap_ms"] = longest;
   state.counters["turns"] = turns;

@@ -1,23 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "comms/port_map.h"
-#include "daqsim/simulator.h"
 #include "document/korvix_doc.h"
 #include "document/project_file.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
 #include "scratch_folder.h"
+#include "simulated_modules.h"
 #include "ui/automation/script_list_dlg.h"
 #include "ui/runloop/run_loop_ui.h"
 #include "ui/shell/korvix_view.h"
@@ -75,26 +77,44 @@ constexpr int kLimitMs = 30000;
 class RunLoopOneLoop : public ::testing::Test {
 protected:
   void SetUp() override {
-    daqsim::ConfigResult parsed = daqsim::ParseConfig(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt"));
-    ASSERT_TRUE(parsed.config) << parsed.error;
-    simulator = std::make_unique<daqsim::Simulator>(*parsed.config);
-    std::string error;
-    ASSERT_TRUE(simulator->Open(error)) << error;
-    wire = std::thread([this] { simulator->Run(); });
-    MapComPort(profile, 0, simulator->DevicePath());
+    ASSERT_TRUE(modules.Start(ReadFile(KORVIX_SAMPLES_DIR "/demo-modules.txt")));
+    MapComPort(profile, 0, modules.DevicePath());
     ASSERT_TRUE(OpenProjectFile(KORVIX_SAMPLES_DIR "/Demo.kvx", doc).Ok());
     doc.m_datalogfile = folder / "DataLog.txt";
   }
-  void TearDown() override { StopModules(); }
 
-  void StopModules() {
-    if (!wire.joinable()) return;
-    simulator->Stop();
-    wire.join();
+  // The window shows the project: its port opens, and the demo starts by
+  // itself.
+  void ShowWindow() {
+    frame.show();
+    frame.View()->OnInitialUpdate();
   }
 
-  std::unique_ptr<daqsim::Simulator> simulator;
-  std::thread wire;
+  // Turns the application's loop, the test's `check` having its turn every
+  // 20 ms, until the check says it is done or the limit passed; counting
+  // stops either way.
+  static void TurnUntil(const std::function<bool()>& check) {
+    QElapsedTimer limit;
+    limit.start();
+    QEventLoop waiting;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+      if (limit.elapsed() <= kLimitMs && !check()) return;
+      g_dispatches.counting = false;
+      waiting.quit();
+    });
+    turn.start(20);
+    waiting.exec();
+    turn.stop();
+  }
+
+  // Counts from here on, the loop the check runs in being the base.
+  static void StartCounting() {
+    g_dispatches = Dispatches{true, QThread::currentThread()->loopLevel() - 1};
+    g_dispatches.deepestlevel = g_dispatches.base;
+  }
+
+  SimulatedModules modules;
   ScratchFolder folder;
   MemoryProfile profile;
   RecordingMessageSink sink;
@@ -108,51 +128,34 @@ constexpr int kBoxOpenMs = 1000;
 // else open, then a message box of the test's own over the running plant.
 TEST_F(RunLoopOneLoop, NoHandlerOfTheProgramDispatchesEventsWhileARunIsOn) {
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
-  frame.show();
-  frame.View()->OnInitialUpdate();
+  ShowWindow();
 
   uint64_t countedfrom = 0;
   uint64_t passesbeforebox = 0;
   uint64_t passesunderbox = 0;
   Dispatches alone;
   bool done = false;
-  QElapsedTimer limit;
-  limit.start();
-  QEventLoop waiting;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, [&] {
+  TurnUntil([&] {
     ViewRuntime& runtime = ui->Runtime();
-    if (limit.elapsed() > kLimitMs) {
-      g_dispatches.counting = false;
-      ui->OnRunLoopHalt();
-      waiting.quit();
-      return;
-    }
-    if (!runtime.IsRunning() || runtime.PassCount() == 0 || done) return;
+    if (!runtime.IsRunning() || runtime.PassCount() == 0 || done) return false;
     if (!g_dispatches.counting && countedfrom == 0) {
       countedfrom = runtime.PassCount();
-      g_dispatches = Dispatches{true, QThread::currentThread()->loopLevel() - 1};
-      g_dispatches.deepestlevel = g_dispatches.base;
-      return;
+      StartCounting();
+      return false;
     }
-    if (runtime.PassCount() < countedfrom + kPassesCounted) return;
+    if (runtime.PassCount() < countedfrom + kPassesCounted) return false;
     alone = g_dispatches;
-    g_dispatches = Dispatches{true, alone.base};
-    g_dispatches.deepestlevel = alone.base;
+    StartCounting();
     QMessageBox box(QMessageBox::Information, "Reading", "The operator reads this.", QMessageBox::Ok, &frame);
     QTimer::singleShot(kBoxOpenMs, &box, [&box] { box.done(QMessageBox::Ok); });
     passesbeforebox = runtime.PassCount();
     box.exec();
     passesunderbox = runtime.PassCount() - passesbeforebox;
-    g_dispatches.counting = false;
     done = true;
-    ui->OnRunLoopHalt();
-    waiting.quit();
+    return true;
   });
-  check.start(20);
-  waiting.exec();
-  check.stop();
-  StopModules();
+  ui->OnRunLoopHalt();
+  modules.Stop();
 
   ASSERT_TRUE(done);
   // Only the test's own check ran inside a dispatch of the test's loop;
@@ -175,45 +178,30 @@ TEST_F(RunLoopOneLoop, TheHaltsCommandLinesLeaveTheLoopTurning) {
   // Lines no module answers wait out their whole reply time.
   doc.m_runexitsend = "ZH\r\nYH\r\nXH\r\nAT\r\n";
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
-  frame.show();
-  frame.View()->OnInitialUpdate();
+  ShowWindow();
 
   bool haltbegun = false;
   bool haltreturnedhalting = false;
   int turnsduringhalt = 0;
   bool done = false;
-  QElapsedTimer limit;
-  limit.start();
-  QEventLoop waiting;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, [&] {
+  TurnUntil([&] {
     ViewRuntime& runtime = ui->Runtime();
-    if (limit.elapsed() > kLimitMs) {
-      g_dispatches.counting = false;
-      waiting.quit();
-      return;
-    }
     if (haltbegun) {
       if (runtime.Halting()) {
         ++turnsduringhalt;
-        return;
+        return false;
       }
-      g_dispatches.counting = false;
       done = !runtime.IsRunning();
-      waiting.quit();
-      return;
+      return true;
     }
-    if (!runtime.IsRunning() || runtime.PassCount() < 20) return;
-    g_dispatches = Dispatches{true, QThread::currentThread()->loopLevel() - 1};
-    g_dispatches.deepestlevel = g_dispatches.base;
+    if (!runtime.IsRunning() || runtime.PassCount() < 20) return false;
+    StartCounting();
     haltbegun = true;
-    ui->OnRunLoopHalt();
+    frame.CommandAction(ID_RUNLOOP_HALT)->trigger();
     haltreturnedhalting = runtime.Halting() && runtime.IsRunning();
+    return false;
   });
-  check.start(20);
-  waiting.exec();
-  check.stop();
-  StopModules();
+  modules.Stop();
 
   ASSERT_TRUE(done);
   EXPECT_TRUE(haltreturnedhalting);
@@ -238,52 +226,37 @@ TEST_F(RunLoopOneLoop, AStartWithControlsWhoseModuleAnswersLateLeavesTheLoopTurn
   // The window's own run mode, with its Slider Controls.
   auto* subsystems = new CViewSubsystems(frame, doc, profile, sink, {});
   CRunLoopUi* ui = &subsystems->RunLoop();
-  frame.show();
-  frame.View()->OnInitialUpdate();
+  ShowWindow();
 
   int turnsbeforefirstpass = 0;
   uint64_t passesbefore = 0;
   std::vector<std::string> started;
   bool done = false;
-  QElapsedTimer limit;
-  limit.start();
-  QEventLoop waiting;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, [&] {
+  TurnUntil([&] {
     ViewRuntime& runtime = ui->Runtime();
-    if (limit.elapsed() > kLimitMs) {
-      g_dispatches.counting = false;
-      waiting.quit();
-      return;
-    }
     if (!g_dispatches.counting) {
       // A project that starts by itself starts once more, counted.
       if (runtime.IsRunning()) {
-        if (!runtime.Halting()) ui->OnRunLoopHalt();
-        return;
+        if (!runtime.Halting()) frame.CommandAction(ID_RUNLOOP_HALT)->trigger();
+        return false;
       }
-      g_dispatches = Dispatches{true, QThread::currentThread()->loopLevel() - 1};
-      g_dispatches.deepestlevel = g_dispatches.base;
+      StartCounting();
       passesbefore = runtime.PassCount();
-      ui->OnRunLoopStart();
-      return;
+      frame.CommandAction(ID_RUNLOOP_START)->trigger();
+      return false;
     }
     if (runtime.PassCount() == passesbefore) {
       ++turnsbeforefirstpass;
-      return;
+      return false;
     }
-    g_dispatches.counting = false;
     for (int i = doc.m_slidercontrols.Count() - kSilentControls; i < doc.m_slidercontrols.Count(); ++i) {
       started.push_back(doc.m_slidercontrols[i].valuetext);
     }
     done = true;
-    waiting.quit();
+    return true;
   });
-  check.start(20);
-  waiting.exec();
-  check.stop();
   ui->OnRunLoopHalt();
-  StopModules();
+  modules.Stop();
 
   ASSERT_TRUE(done);
   // Four controls wait out 100 ms each: the 20 ms check turns meanwhile.
@@ -300,44 +273,35 @@ TEST_F(RunLoopOneLoop, ARunHeldByAnOpenEditorGoesOnWhenTheEditorEnds) {
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   bool editing = false;
   ui->SetEditorsOpen([&editing] { return editing; });
-  frame.show();
-  frame.View()->OnInitialUpdate();
+  ShowWindow();
 
   enum class Stage { Running, Held, Resumed } stage = Stage::Running;
   uint64_t heldat = 0;
   uint64_t passesheld = 0;
   int turnsheld = 0;
-  QElapsedTimer limit;
-  limit.start();
-  QEventLoop waiting;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, [&] {
+  TurnUntil([&] {
     ViewRuntime& runtime = ui->Runtime();
-    if (limit.elapsed() > kLimitMs) return waiting.quit();
-    if (!runtime.IsRunning() || runtime.PassCount() == 0) return;
+    if (!runtime.IsRunning() || runtime.PassCount() == 0) return false;
     if (stage == Stage::Running) {
       editing = true;
       stage = Stage::Held;
       // A step already asked for when the editor opened may still run.
       heldat = runtime.PassCount() + 1;
-      return;
+      return false;
     }
     if (stage == Stage::Held) {
-      if (++turnsheld < 15) return;
+      if (++turnsheld < 15) return false;
       passesheld = runtime.PassCount() - std::min(heldat, runtime.PassCount());
       heldat = runtime.PassCount();
       editing = false;
       ui->OnEditorsEnded();
       stage = Stage::Resumed;
-      return;
+      return false;
     }
-    if (runtime.PassCount() > heldat + 10) waiting.quit();
+    return runtime.PassCount() > heldat + 10;
   });
-  check.start(20);
-  waiting.exec();
-  check.stop();
   ui->OnRunLoopHalt();
-  StopModules();
+  modules.Stop();
 
   EXPECT_EQ(stage, Stage::Resumed);
   EXPECT_EQ(passesheld, 0u);
@@ -349,50 +313,35 @@ TEST_F(RunLoopOneLoop, ARunHeldByAnOpenEditorGoesOnWhenTheEditorEnds) {
 // while it is open, and the run goes on once it ended.
 TEST_F(RunLoopOneLoop, AScriptEditorOpenedDuringARunEntersNoLoopOfItsOwn) {
   auto* subsystems = new CViewSubsystems(frame, doc, profile, sink, {});
-  frame.show();
-  frame.View()->OnInitialUpdate();
+  ShowWindow();
 
   enum class Stage { Running, Open, Closed } stage = Stage::Running;
   bool openreturned = false;
   int turnsopen = 0;
   uint64_t closedat = 0;
-  QElapsedTimer limit;
-  limit.start();
-  QEventLoop waiting;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, [&] {
+  TurnUntil([&] {
     ViewRuntime& runtime = subsystems->RunLoop().Runtime();
-    if (limit.elapsed() > kLimitMs) {
-      g_dispatches.counting = false;
-      waiting.quit();
-      return;
-    }
-    if (!runtime.IsRunning() || runtime.PassCount() < 20) return;
+    if (!runtime.IsRunning() || runtime.PassCount() < 20) return false;
     if (stage == Stage::Running) {
-      g_dispatches = Dispatches{true, QThread::currentThread()->loopLevel() - 1};
-      g_dispatches.deepestlevel = g_dispatches.base;
+      StartCounting();
+      // The menu command is greyed while a run is on, so the handler is
+      // called as a stale menu or shortcut would reach it.
       subsystems->ScriptEditors().OnRunLoopScripts();
       openreturned = subsystems->Editors().OpenEditors() == 1;
       stage = Stage::Open;
-      return;
+      return false;
     }
     if (stage == Stage::Open) {
-      if (++turnsopen < 10) return;
+      if (++turnsopen < 10) return false;
       if (auto* list = frame.findChild<CScriptListDlg*>()) list->CloseEditor();
       stage = Stage::Closed;
       closedat = runtime.PassCount();
-      return;
+      return false;
     }
-    if (subsystems->Editors().OpenEditors() == 0 && runtime.PassCount() > closedat + 10) {
-      g_dispatches.counting = false;
-      waiting.quit();
-    }
+    return subsystems->Editors().OpenEditors() == 0 && runtime.PassCount() > closedat + 10;
   });
-  check.start(20);
-  waiting.exec();
-  check.stop();
   subsystems->RunLoop().OnRunLoopHalt();
-  StopModules();
+  modules.Stop();
 
   EXPECT_EQ(stage, Stage::Closed);
   EXPECT_TRUE(openreturned);

@@ -8,15 +8,14 @@
 #include <QTimer>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/command_ids.h"
 #include "comms/port_map.h"
-#include "daqsim/simulator.h"
 #include "document/korvix_doc.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
 #include "render/object_geometry.h"
+#include "simulated_modules.h"
 #include "ui/runloop/run_loop_ui.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
@@ -29,23 +28,11 @@ namespace {
 // by its output label; the window shows the tracker at that heading, and
 // with its run lamp lit once the run text says so.
 TEST(RunLoopPivotTracker, TheWindowShowsTheHeadingAndLampsTheTrackersLabelsHold) {
-  daqsim::ConfigResult parsed = daqsim::ParseConfig("module A\n  H constant 135\n");
-  ASSERT_TRUE(parsed.config) << parsed.error;
-  daqsim::Simulator simulator(*parsed.config);
-  std::string error;
-  ASSERT_TRUE(simulator.Open(error)) << error;
-  // Stopped and joined however the test ends.
-  struct Wire {
-    daqsim::Simulator& simulator;
-    std::thread thread;
-    ~Wire() {
-      simulator.Stop();
-      thread.join();
-    }
-  } wire{simulator, std::thread([&] { simulator.Run(); })};
+  SimulatedModules modules;
+  ASSERT_TRUE(modules.Start("module A\n  H constant 135\n"));
 
   MemoryProfile profile;
-  MapComPort(profile, 0, simulator.DevicePath());
+  MapComPort(profile, 0, modules.DevicePath());
   RecordingMessageSink sink;
   CKorvixDoc doc;
   CMainFrame frame(profile);

@@ -8,15 +8,14 @@
 #include <QTimer>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/command_ids.h"
 #include "comms/port_map.h"
-#include "daqsim/simulator.h"
 #include "document/korvix_doc.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
 #include "render/object_geometry.h"
+#include "simulated_modules.h"
 #include "ui/runloop/run_loop_ui.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
@@ -29,15 +28,11 @@ QImage Grab(CKorvixView& view, const Rect& rect) {
 }
 
 TEST(RunLoopWindow, AProjectSetToStartByItselfShowsTheModulesValueInTheWindow) {
-  daqsim::ConfigResult parsed = daqsim::ParseConfig("module A\n  T constant 23.5\n");
-  ASSERT_TRUE(parsed.config) << parsed.error;
-  daqsim::Simulator simulator(*parsed.config);
-  std::string error;
-  ASSERT_TRUE(simulator.Open(error)) << error;
-  std::thread wire([&] { simulator.Run(); });
+  SimulatedModules modules;
+  ASSERT_TRUE(modules.Start("module A\n  T constant 23.5\n"));
 
   MemoryProfile profile;
-  MapComPort(profile, 0, simulator.DevicePath());
+  MapComPort(profile, 0, modules.DevicePath());
   RecordingMessageSink sink;
   CKorvixDoc doc;
   CMainFrame frame(profile);
@@ -93,9 +88,6 @@ TEST(RunLoopWindow, AProjectSetToStartByItselfShowsTheModulesValueInTheWindow) {
   EXPECT_EQ(doc.m_datawindows[0].valuetext, "");
   QCoreApplication::processEvents();
   EXPECT_NE(Grab(*frame.View(), rect), live);
-
-  simulator.Stop();
-  wire.join();
 }
 
 }  // namespace
