@@ -93,33 +93,6 @@ void LoadAndFirstPaint(benchmark::State& state) {
   fs::remove(path);
 }
 
-void LongestStretchBetweenPumps(benchmark::State& state) {
-  const std::string path = WriteLog();
-  RecordingMessageSink messages;
-  MonotonicClock clock;
-  TextMemFile memfile(messages, clock);
-  double longest = 0;
-  double services = 0;
-  for (auto _ : state) {
-    if (!memfile.LoadTextFile(path)) return state.SkipWithError("the log did not load");
-    LogTable table;
-    Clock::time_point last = Clock::now();
-    ReadLogTable(memfile, clock, table, [&](std::size_t) {
-      const Clock::time_point now = Clock::now();
-      longest = std::max(longest, Ms(now - last));
-      QCoreApplication::processEvents();
-      last = Clock::now();
-      ++services;
-      return true;
-    });
-    longest = std::max(longest, Ms(Clock::now() - last));
-    memfile.Empty();
-  }
-  state.counters["longest_ms"] = longest;
-  state.counters["pumps"] = services;
-  fs::remove(path);
-}
-
 void LongestTurnGapWhileLoading(benchmark::State& state) {
   const std::string path = WriteLog();
   MemoryProfile profile;
@@ -150,7 +123,6 @@ void LongestTurnGapWhileLoading(benchmark::State& state) {
 }
 
 BENCHMARK(LoadAndFirstPaint)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(LongestStretchBetweenPumps)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LongestTurnGapWhileLoading)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

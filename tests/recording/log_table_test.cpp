@@ -33,32 +33,23 @@ TEST_F(LogTableTest, TitlesThenOneRowPerRecord) {
   for (const Case& c : cases) {
     m_sink.shown.clear();
     m_memfile.Assign(c.log);
-    EXPECT_TRUE(ReadLogTable(m_memfile, m_clock, m_table, [](std::size_t) { return true; }));
+    EXPECT_TRUE(LogTableReader(m_memfile, m_table).Read([] { return true; }));
     EXPECT_EQ(m_table.titles, c.titles) << c.log;
     EXPECT_EQ(m_table.rows, c.rows) << c.log;
     EXPECT_EQ(m_sink.shown.size(), c.messages) << c.log;
   }
 }
 
-TEST_F(LogTableTest, TheServiceRunsEveryHundredMillisecondsAndCanStopTheReading) {
-  std::string log = "A\r\n";
-  for (int r = 0; r < 10; ++r) log += "v\r\n";
-  m_memfile.Assign(log);
-  std::vector<std::size_t> positions;
-  // The clock moves 20 ms at every look.
-  const auto service = [&](std::size_t position) {
-    positions.push_back(position);
-    return positions.size() < 3;
-  };
-  struct SlowClock final : MillisecondClock {
-    uint32_t now = 0;
-    uint32_t Now() override { return now += 20; }
-    void SleepMs(uint32_t) override {}
-  } slow;
-  EXPECT_FALSE(ReadLogTable(m_memfile, slow, m_table, service));
-  ASSERT_EQ(positions.size(), 3u);
-  EXPECT_LT(positions[0], positions[1]);
-  EXPECT_LT(m_table.rows.size(), 10u);
+TEST_F(LogTableTest, AReadingStoppedBeforeAFieldGoesOnWhereItStopped) {
+  m_memfile.Assign("A,B\r\n1,2\r\n3,4\r\n");
+  LogTableReader reader(m_memfile, m_table);
+  int asked = 0;
+  int reads = 0;
+  // Two fields a turn, as a reader sliced by the event loop is given.
+  while (!reader.Read([&] { return ++asked % 3 != 0; })) ++reads;
+  EXPECT_GE(reads, 1);
+  EXPECT_EQ(m_table.titles, (Fields{"A", "B"}));
+  EXPECT_EQ(m_table.rows, (std::vector<Fields>{{"1", "2"}, {"3", "4"}}));
 }
 
 }  // namespace
