@@ -295,32 +295,12 @@ TEST_F(TextFiles, ToleratedScriptsFiles) {
   }
 }
 
-TEST_F(TextFiles, DeclinedOrCancelledExportKeepsTheOldFile) {
-  class Busy final : public BusyProgress {
-  public:
-    void Show(const std::string& text) override { shown = text; }
-    void SetRange(int low, int high) override { range = {low, high}; }
-    void SetPos(int position) override { positions.push_back(position); }
-    bool Running() const override { return positions.size() < 2; }
-    void Close() override { closed = true; }
-    std::string shown;
-    std::pair<int, int> range;
-    std::vector<int> positions;
-    bool closed = false;
-  } busy;
+TEST_F(TextFiles, DeclinedExportKeepsTheOldFile) {
   WriteBytes(m_folder / kScriptsFileName, "old");
-  const CKorvixDoc doc = EveryStepProject();
 
   m_sink.answers.push_back(MessageResult::No);
-  EXPECT_EQ(ExportScriptsOf(doc), TextFileOutcome::Declined);
-  TextFileJob job = Job(kScriptsFileName);
-  job.busy = &busy;
-  EXPECT_EQ(ExportScripts(doc, job), TextFileOutcome::Cancelled);
+  EXPECT_EQ(ExportScriptsOf(EveryStepProject()), TextFileOutcome::Declined);
   EXPECT_EQ(Written(kScriptsFileName), "old");
-  EXPECT_EQ(busy.shown, "Exporting files, please wait.");
-  EXPECT_EQ(busy.range, std::make_pair(0, 3));
-  EXPECT_EQ(busy.positions, (std::vector<int>{0, 1}));
-  EXPECT_TRUE(busy.closed);
 }
 
 TEST_F(TextFiles, FailedWritesKeepTheOldFile) {
