@@ -55,8 +55,6 @@ bool Agreed(MessageSink& sink, const char* caption, const char* question) {
   return sink.Show(caption, question, MessageIcon::Warning, MessageButtons::YesNoDefaultNo) == MessageResult::Yes;
 }
 
-bool Pump(const TextFileJob& job) { return !job.pump || job.pump(); }
-
 TextFileOutcome Export(const TextFileJob& job, TextFileExport work) {
   if (!work.Agreed(job.sink)) return TextFileOutcome::Declined;
   work.Write([] { return true; });
@@ -87,14 +85,13 @@ bool ReadLabel(TextMemFile& file, std::string& label) {
   return true;
 }
 
-enum class StepsRead { Done, Invalid, Quit };
+enum class StepsRead { Done, Invalid };
 
 StepsRead ReadSteps(TextMemFile& file, ScriptStepList& steps, const TextFileJob& job) {
   while (!file.AtEnd()) {
     const StepLineRead read = ReadStepLine(file, steps, job.sink);
     if (read == StepLineRead::BlockEnd) return StepsRead::Done;
     if (read == StepLineRead::Invalid) return StepsRead::Invalid;
-    if (!Pump(job)) return StepsRead::Quit;
   }
   return StepsRead::Done;
 }
@@ -105,7 +102,7 @@ bool ReadFileStart(TextMemFile& file) {
   return file.ReadMemFileLine().empty();
 }
 
-enum class Parse { Done, Invalid, Quit };
+enum class Parse { Done, Invalid };
 
 TextFileOutcome Import(const TextFileJob& job, const FileTexts& texts, TextMemFile& memfile,
                        const std::function<Parse()>& parse, const std::function<void()>& commit) {
@@ -113,7 +110,6 @@ TextFileOutcome Import(const TextFileJob& job, const FileTexts& texts, TextMemFi
   if (!memfile.LoadTextFile(job.filename, job.missing)) return TextFileOutcome::Failed;
   const Parse parsed = ReadFileStart(memfile) ? parse() : Parse::Invalid;
   memfile.Empty();
-  if (parsed == Parse::Quit) return TextFileOutcome::Quit;
   if (parsed == Parse::Invalid) {
     job.sink.Show(kIllegalFormatCaption, texts.invalid, MessageIcon::Warning);
     return TextFileOutcome::Refused;
@@ -202,7 +198,6 @@ TextFileOutcome ImportScripts(CKorvixDoc& doc, const TextFileJob& job, TextMemFi
       script.idlabel = std::move(label);
       const StepsRead steps = ReadSteps(memfile, script.steps, job);
       if (steps == StepsRead::Invalid) return Parse::Invalid;
-      if (steps == StepsRead::Quit) return Parse::Quit;
     }
     return Parse::Done;
   };
@@ -245,7 +240,6 @@ TextFileOutcome ImportConditionals(CKorvixDoc& doc, const TextFileJob& job, Text
       action.idlabel = label + kActionScriptMarker;
       const StepsRead steps = ReadSteps(memfile, action.steps, job);
       if (steps == StepsRead::Invalid) return Parse::Invalid;
-      if (steps == StepsRead::Quit) return Parse::Quit;
     }
     return Parse::Done;
   };

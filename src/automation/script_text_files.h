@@ -20,17 +20,12 @@ enum class TextFileOutcome {
   Declined,  // No to the question
   Refused,   // invalid file: nothing changed
   Failed,    // the file could not be opened, read or written
-  Quit,      // the program is ending: nothing written or changed
 };
 
-// One pass of the editors' pump between items; false once a quit was seen.
-using PumpStep = std::function<bool()>;
-
-// What the imports work with besides the document.
+// What the four routines work with besides the document.
 struct TextFileJob {
   std::string filename;
   MessageSink& sink;
-  PumpStep pump = {};  // none: nothing to pump
   // Imports: the program's own file is made empty when missing; a file the
   // user named is not.
   MissingFile missing = MissingFile::Create;
@@ -78,8 +73,8 @@ TextFileOutcome ExportScripts(const CKorvixDoc& doc, const TextFileJob& job);
 TextFileOutcome ExportConditionals(const CKorvixDoc& doc, const TextFileJob& job);
 
 // Replaces the visible Scripts by those of the file, after the hidden ones.
-// The file is read in full before anything changes: a refused, failed or
-// quit import leaves the document as it was and unmarked. `memfile` is
+// The file is read in full before anything changes: a refused or failed
+// import leaves the document as it was and unmarked. `memfile` is
 // empty afterwards.
 TextFileOutcome ImportScripts(CKorvixDoc& doc, const TextFileJob& job, TextMemFile& memfile);
 

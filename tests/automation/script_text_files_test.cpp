@@ -327,21 +327,14 @@ TEST_F(TextFiles, FailedWritesKeepTheOldFile) {
                                       "File Access Error: The Conditional export file could not be opened."}));
 }
 
-TEST_F(TextFiles, QuitOrUnreadableImportLeavesTheDocument) {
+TEST_F(TextFiles, UnreadableImportLeavesTheDocument) {
   CKorvixDoc doc = ProjectToReplace();
   const std::string before = Snapshot(doc);
   WriteBytes(m_folder / kScriptsFileName, Fixture("every-step.Scripts.txt"));
-  TextFileJob job = Job(kScriptsFileName);
-  int pumps = 0;
-  job.pump = [&] { return ++pumps < 10; };
-  EXPECT_EQ(ImportScripts(doc, job, m_memfile), TextFileOutcome::Quit);
-  EXPECT_EQ(pumps, 10);
-  EXPECT_EQ(Snapshot(doc), before);
 
   // Held by another opener for longer than the retry.
   const int holder = ::open((m_folder / kScriptsFileName).c_str(), O_RDONLY);
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-  m_sink.shown.clear();
   EXPECT_EQ(ImportScripts(doc, Job(kScriptsFileName), m_memfile), TextFileOutcome::Failed);
   ::close(holder);
   EXPECT_EQ(Texts(m_sink),
