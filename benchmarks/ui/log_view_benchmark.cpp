@@ -1,9 +1,8 @@
 // The Data Log View over a log of 100,000 records of 10 fields, on the
 // offscreen platform: the time from the command to the table's first paint,
-// and the longest stretch between two pumps while the records are read,
-// which is how long the window could not react; and through the command,
-// the longest wait between two turns of the event loop until the loaded
-// table shows.
+// and through the command, the longest wait between two turns of the event
+// loop until the loaded table shows, which is how long the window could not
+// react.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <QApplication>
@@ -19,7 +18,6 @@
 #include "document/korvix_doc.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
-#include "recording/log_table.h"
 #include "ui/recording/log_view_dlg.h"
 #include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
@@ -79,33 +77,6 @@ void LoadAndFirstPaint(benchmark::State& state) {
   fs::remove(path);
 }
 
-void LongestStretchBetweenPumps(benchmark::State& state) {
-  const std::string path = WriteLog();
-  RecordingMessageSink messages;
-  MonotonicClock clock;
-  TextMemFile memfile(messages, clock);
-  double longest = 0;
-  double services = 0;
-  for (auto _ : state) {
-    if (!memfile.LoadTextFile(path)) return state.SkipWithError("the log did not load");
-    LogTable table;
-    Clock::time_point last = Clock::now();
-    ReadLogTable(memfile, clock, table, [&](std::size_t) {
-      const Clock::time_point now = Clock::now();
-      longest = std::max(longest, Ms(now - last));
-      QCoreApplication::processEvents();
-      last = Clock::now();
-      ++services;
-      return true;
-    });
-    longest = std::max(longest, Ms(Clock::now() - last));
-    memfile.Empty();
-  }
-  state.counters["longest_ms"] = longest;
-  state.counters["pumps"] = services;
-  fs::remove(path);
-}
-
 void LongestTurnGapWhileLoading(benchmark::State& state) {
   const std::string path = WriteLog();
   MemoryProfile profile;
@@ -147,7 +118,6 @@ void LongestTurnGapWhileLoading(benchmark::State& state) {
 }
 
 BENCHMARK(LoadAndFirstPaint)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(LongestStretchBetweenPumps)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LongestTurnGapWhileLoading)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,15 +28,4 @@ bool LogTableReader::Read(const std::function<bool()>& goon) {
   }
 }
 
-bool ReadLogTable(TextMemFile& memfile, MillisecondClock& clock, LogTable& table,
-                  const std::function<bool(std::size_t position)>& service) {
-  LogTableReader reader(memfile, table);
-  uint32_t serviced = clock.Now();
-  while (!reader.Read([&] { return ElapsedMs(clock.Now(), serviced) < kLogTableServiceMs; })) {
-    if (!service(memfile.Position())) return false;
-    serviced = clock.Now();
-  }
-  return true;
-}
-
 }  // namespace korvix

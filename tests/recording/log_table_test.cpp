@@ -33,32 +33,27 @@ TEST_F(LogTableTest, TitlesThenOneRowPerRecord) {
   for (const Case& c : cases) {
     m_sink.shown.clear();
     m_memfile.Assign(c.log);
-    EXPECT_TRUE(ReadLogTable(m_memfile, m_clock, m_table, [](std::size_t) { return true; }));
+    EXPECT_TRUE(LogTableReader(m_memfile, m_table).Read([] { return true; }));
     EXPECT_EQ(m_table.titles, c.titles) << c.log;
     EXPECT_EQ(m_table.rows, c.rows) << c.log;
     EXPECT_EQ(m_sink.shown.size(), c.messages) << c.log;
   }
 }
 
-TEST_F(LogTableTest, TheServiceRunsEveryHundredMillisecondsAndCanStopTheReading) {
-  std::string log = "A\r\n";
-  for (int r = 0; r < 10; ++r) log += "v\r\n";
+TEST_F(LogTableTest, AStoppedReadingResumesWhereItStopped) {
+  std::string log = "A,B\r\n";
+  for (int r = 0; r < 10; ++r) log += std::to_string(r) + "," + std::to_string(r * 2) + "\r\n";
   m_memfile.Assign(log);
-  std::vector<std::size_t> positions;
-  // The clock moves 20 ms at every look.
-  const auto service = [&](std::size_t position) {
-    positions.push_back(position);
-    return positions.size() < 3;
-  };
-  struct SlowClock final : MillisecondClock {
-    uint32_t now = 0;
-    uint32_t Now() override { return now += 20; }
-    void SleepMs(uint32_t) override {}
-  } slow;
-  EXPECT_FALSE(ReadLogTable(m_memfile, slow, m_table, service));
-  ASSERT_EQ(positions.size(), 3u);
-  EXPECT_LT(positions[0], positions[1]);
-  EXPECT_LT(m_table.rows.size(), 10u);
+  LogTableReader reader(m_memfile, m_table);
+  int slices = 1;
+  // Two fields a slice.
+  while (!reader.Read([calls = 0]() mutable { return calls++ < 2; })) {
+    ASSERT_LT(++slices, 100) << "the reading must move on";
+  }
+  EXPECT_GT(slices, 10);
+  EXPECT_EQ(m_table.titles, (Fields{"A", "B"}));
+  ASSERT_EQ(m_table.rows.size(), 10u);
+  for (int r = 0; r < 10; ++r) EXPECT_EQ(m_table.rows[r], (Fields{std::to_string(r), std::to_string(r * 2)}));
 }
 
 }  // namespace
