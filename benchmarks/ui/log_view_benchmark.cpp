@@ -1,9 +1,8 @@
 // The Data Log View over a log of 100,000 records of 10 fields, on the
 // offscreen platform: the time from the command to the table's first paint,
-// and the longest stretch between two pumps while the records are read,
-// which is how long the window could not react; and through the command,
-// the longest wait between two turns of the event loop until the loaded
-// table shows.
+// and through the command, the longest wait between two turns of the event
+// loop until the loaded table shows, which is how long the window could not
+// react.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <QApplication>
@@ -20,7 +19,6 @@
 #include "document/korvix_doc.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
-#include "recording/log_table.h"
 #include "ui/recording/log_view_dlg.h"
 #include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"

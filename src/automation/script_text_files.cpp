@@ -51,51 +51,13 @@ constexpr FileTexts kConditionalTexts{
 
 bool IsHidden(const ScriptRecord& script) { return script.idlabel.find(kActionScriptMarker) != std::string::npos; }
 
-bool Agreed(const TextFileJob& job, const char* caption, const char* question) {
-  return job.sink.Show(caption, question, MessageIcon::Warning, MessageButtons::YesNoDefaultNo) == MessageResult::Yes;
+bool Agreed(MessageSink& sink, const char* caption, const char* question) {
+  return sink.Show(caption, question, MessageIcon::Warning, MessageButtons::YesNoDefaultNo) == MessageResult::Yes;
 }
-
-bool Pump(const TextFileJob& job) { return !job.pump || job.pump(); }
-
-// Closes the busy window however the export ends.
-class BusyWindow {
-public:
-  BusyWindow(BusyProgress* busy, int count) : m_busy(busy) {
-    if (!m_busy) return;
-    m_busy->Show(kExportingText);
-    m_busy->SetRange(0, count);
-  }
-  ~BusyWindow() {
-    if (m_busy) m_busy->Close();
-  }
-  BusyWindow(const BusyWindow&) = delete;
-  BusyWindow& operator=(const BusyWindow&) = delete;
-
-  // False once the user closed it.
-  bool Step(int position) {
-    if (!m_busy) return true;
-    m_busy->SetPos(position);
-    return m_busy->Running();
-  }
-
-private:
-  BusyProgress* m_busy;
-};
 
 TextFileOutcome Export(const TextFileJob& job, TextFileExport work) {
   if (!work.Agreed(job.sink)) return TextFileOutcome::Declined;
-  {
-    BusyWindow busy(job.busy, work.Count());
-    TextFileOutcome stopped = TextFileOutcome::Done;
-    work.Write([&] {
-      if (!busy.Step(work.Done() - 1))
-        stopped = TextFileOutcome::Cancelled;
-      else if (!Pump(job))
-        stopped = TextFileOutcome::Quit;
-      return stopped == TextFileOutcome::Done;
-    });
-    if (stopped != TextFileOutcome::Done) return stopped;
-  }
+  work.Write([] { return true; });
   return work.Save(job.filename, job.sink);
 }
 
@@ -123,14 +85,13 @@ bool ReadLabel(TextMemFile& file, std::string& label) {
   return true;
 }
 
-enum class StepsRead { Done, Invalid, Quit };
+enum class StepsRead { Done, Invalid };
 
 StepsRead ReadSteps(TextMemFile& file, ScriptStepList& steps, const TextFileJob& job) {
   while (!file.AtEnd()) {
     const StepLineRead read = ReadStepLine(file, steps, job.sink);
     if (read == StepLineRead::BlockEnd) return StepsRead::Done;
     if (read == StepLineRead::Invalid) return StepsRead::Invalid;
-    if (!Pump(job)) return StepsRead::Quit;
   }
   return StepsRead::Done;
 }
@@ -141,15 +102,14 @@ bool ReadFileStart(TextMemFile& file) {
   return file.ReadMemFileLine().empty();
 }
 
-enum class Parse { Done, Invalid, Quit };
+enum class Parse { Done, Invalid };
 
 TextFileOutcome Import(const TextFileJob& job, const FileTexts& texts, TextMemFile& memfile,
                        const std::function<Parse()>& parse, const std::function<void()>& commit) {
-  if (!Agreed(job, texts.importcaption, texts.importquestion)) return TextFileOutcome::Declined;
+  if (!Agreed(job.sink, texts.importcaption, texts.importquestion)) return TextFileOutcome::Declined;
   if (!memfile.LoadTextFile(job.filename, job.missing)) return TextFileOutcome::Failed;
   const Parse parsed = ReadFileStart(memfile) ? parse() : Parse::Invalid;
   memfile.Empty();
-  if (parsed == Parse::Quit) return TextFileOutcome::Quit;
   if (parsed == Parse::Invalid) {
     job.sink.Show(kIllegalFormatCaption, texts.invalid, MessageIcon::Warning);
     return TextFileOutcome::Refused;
@@ -170,8 +130,7 @@ TextFileExport::TextFileExport(const FileTexts& texts, int count, BlockWriter bl
     : m_texts(&texts), m_count(count), m_block(std::move(block)) {}
 
 bool TextFileExport::Agreed(MessageSink& sink) const {
-  return sink.Show(m_texts->exportcaption, m_texts->exportquestion, MessageIcon::Warning,
-                   MessageButtons::YesNoDefaultNo) == MessageResult::Yes;
+  return korvix::Agreed(sink, m_texts->exportcaption, m_texts->exportquestion);
 }
 
 bool TextFileExport::Write(const std::function<bool()>& goon) {
@@ -239,7 +198,6 @@ TextFileOutcome ImportScripts(CKorvixDoc& doc, const TextFileJob& job, TextMemFi
       script.idlabel = std::move(label);
       const StepsRead steps = ReadSteps(memfile, script.steps, job);
       if (steps == StepsRead::Invalid) return Parse::Invalid;
-      if (steps == StepsRead::Quit) return Parse::Quit;
     }
     return Parse::Done;
   };
@@ -282,7 +240,6 @@ TextFileOutcome ImportConditionals(CKorvixDoc& doc, const TextFileJob& job, Text
       action.idlabel = label + kActionScriptMarker;
       const StepsRead steps = ReadSteps(memfile, action.steps, job);
       if (steps == StepsRead::Invalid) return Parse::Invalid;
-      if (steps == StepsRead::Quit) return Parse::Quit;
     }
     return Parse::Done;
   };

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "document/korvix_doc.h"
-#include "platform/busy_progress.h"
 #include "platform/message_sink.h"
 #include "platform/text_mem_file.h"
 
@@ -17,23 +16,16 @@ constexpr const char* kConditionalsFileName = "Conditionals.txt";
 constexpr const char* kExportingText = "Exporting files, please wait.";
 
 enum class TextFileOutcome {
-  Done,       // written, or imported (warnings may have been shown)
-  Declined,   // No to the question
-  Cancelled,  // the user closed the busy window: nothing written
-  Refused,    // invalid file: nothing changed
-  Failed,     // the file could not be opened, read or written
-  Quit,       // the program is ending: nothing written or changed
+  Done,      // written, or imported (warnings may have been shown)
+  Declined,  // No to the question
+  Refused,   // invalid file: nothing changed
+  Failed,    // the file could not be opened, read or written
 };
-
-// One pass of the editors' pump between items; false once a quit was seen.
-using PumpStep = std::function<bool()>;
 
 // What the four routines work with besides the document.
 struct TextFileJob {
   std::string filename;
   MessageSink& sink;
-  BusyProgress* busy = nullptr;  // exports only; none shows no progress
-  PumpStep pump = {};            // none: nothing to pump
   // Imports: the program's own file is made empty when missing; a file the
   // user named is not.
   MissingFile missing = MissingFile::Create;
@@ -42,7 +34,8 @@ struct TextFileJob {
 struct FileTexts;
 
 // An export a block at a time, for work that runs in slices: the question,
-// then the blocks, then the file replaced in one step.
+// then the blocks, then one write of the whole text, which replaces the old
+// file only once it is complete.
 class TextFileExport {
 public:
   // Appends the block of item `index` to the text; nothing when it is skipped.
@@ -68,23 +61,22 @@ private:
 };
 
 // The exports of the two files; `doc` must outlive them.
-TextFileExport ScriptsExport(const CKorvixDoc& doc);
-TextFileExport ConditionalsExport(const CKorvixDoc& doc);
-
 // Every visible Script as a block: an empty line, its label, an empty line,
-// its step lines. Asks first; one write of the whole text, which replaces the
-// old file only once it is complete.
-TextFileOutcome ExportScripts(const CKorvixDoc& doc, const TextFileJob& job);
-
-// Replaces the visible Scripts by those of the file, after the hidden ones.
-// The file is read in full before anything changes: a refused, failed or
-// quit import leaves the document as it was and unmarked. `memfile` is
-// empty afterwards.
-TextFileOutcome ImportScripts(CKorvixDoc& doc, const TextFileJob& job, TextMemFile& memfile);
-
+// its step lines.
+TextFileExport ScriptsExport(const CKorvixDoc& doc);
 // Every Conditional as a block: empty line, label, empty line, expression,
 // empty line, the step lines of its action Script.
+TextFileExport ConditionalsExport(const CKorvixDoc& doc);
+
+// Either export in one go, for work that need not give the loop its turn.
+TextFileOutcome ExportScripts(const CKorvixDoc& doc, const TextFileJob& job);
 TextFileOutcome ExportConditionals(const CKorvixDoc& doc, const TextFileJob& job);
+
+// Replaces the visible Scripts by those of the file, after the hidden ones.
+// The file is read in full before anything changes: a refused or failed
+// import leaves the document as it was and unmarked. `memfile` is
+// empty afterwards.
+TextFileOutcome ImportScripts(CKorvixDoc& doc, const TextFileJob& job, TextMemFile& memfile);
 
 // Replaces every Conditional and every action Script by those of the file;
 // the visible Scripts keep their order. Staged as ImportScripts.

@@ -109,12 +109,6 @@ void ConditionalListEditor::Paste() {
   m_doc.SetModifiedFlag();
 }
 
-TextFileOutcome ConditionalListEditor::Export(const TextFileJob& job) {
-  const TextFileOutcome outcome = ExportConditionals(m_doc, job);
-  Refill();
-  return outcome;
-}
-
 TextFileOutcome ConditionalListEditor::Import(const TextFileJob& job, TextMemFile& memfile) {
   const TextFileOutcome outcome = ImportConditionals(m_doc, job, memfile);
   m_selected.reset();

@@ -28,7 +28,6 @@ public:
   void Paste();
   // The list is refilled whatever the outcome; an import leaves nothing
   // selected.
-  TextFileOutcome Export(const TextFileJob& job);
   TextFileOutcome Import(const TextFileJob& job, TextMemFile& memfile);
 
   bool CanPaste() const;

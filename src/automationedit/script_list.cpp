@@ -109,12 +109,6 @@ void ScriptListEditor::Paste() {
   m_doc.SetModifiedFlag();
 }
 
-TextFileOutcome ScriptListEditor::Export(const TextFileJob& job) {
-  const TextFileOutcome outcome = ExportScripts(m_doc, job);
-  Refill();
-  return outcome;
-}
-
 TextFileOutcome ScriptListEditor::Import(const TextFileJob& job, TextMemFile& memfile) {
   const TextFileOutcome outcome = ImportScripts(m_doc, job, memfile);
   m_selected.reset();

@@ -30,7 +30,6 @@ public:
   void Copy();
   void Paste();
   // The text file, then the list refilled whatever came of it.
-  TextFileOutcome Export(const TextFileJob& job);
   TextFileOutcome Import(const TextFileJob& job, TextMemFile& memfile);
 
   bool CanPaste() const;

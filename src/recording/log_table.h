@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,7 +16,8 @@ struct LogTable {
 };
 
 // Reads a loaded log into `table` a part at a time: the titles at once, then
-// fields for as long as the caller lets it, resuming where it stopped.
+// fields for as long as the caller lets it, resuming where it stopped. An
+// empty log has no titles and no rows.
 class LogTableReader {
 public:
   LogTableReader(TextMemFile& memfile, LogTable& table);

@@ -295,32 +295,12 @@ TEST_F(TextFiles, ToleratedScriptsFiles) {
   }
 }
 
-TEST_F(TextFiles, DeclinedOrCancelledExportKeepsTheOldFile) {
-  class Busy final : public BusyProgress {
-  public:
-    void Show(const std::string& text) override { shown = text; }
-    void SetRange(int low, int high) override { range = {low, high}; }
-    void SetPos(int position) override { positions.push_back(position); }
-    bool Running() const override { return positions.size() < 2; }
-    void Close() override { closed = true; }
-    std::string shown;
-    std::pair<int, int> range;
-    std::vector<int> positions;
-    bool closed = false;
-  } busy;
+TEST_F(TextFiles, DeclinedExportKeepsTheOldFile) {
   WriteBytes(m_folder / kScriptsFileName, "old");
-  const CKorvixDoc doc = EveryStepProject();
 
   m_sink.answers.push_back(MessageResult::No);
-  EXPECT_EQ(ExportScriptsOf(doc), TextFileOutcome::Declined);
-  TextFileJob job = Job(kScriptsFileName);
-  job.busy = &busy;
-  EXPECT_EQ(ExportScripts(doc, job), TextFileOutcome::Cancelled);
+  EXPECT_EQ(ExportScriptsOf(EveryStepProject()), TextFileOutcome::Declined);
   EXPECT_EQ(Written(kScriptsFileName), "old");
-  EXPECT_EQ(busy.shown, "Exporting files, please wait.");
-  EXPECT_EQ(busy.range, std::make_pair(0, 3));
-  EXPECT_EQ(busy.positions, (std::vector<int>{0, 1}));
-  EXPECT_TRUE(busy.closed);
 }
 
 TEST_F(TextFiles, FailedWritesKeepTheOldFile) {
@@ -347,21 +327,14 @@ TEST_F(TextFiles, FailedWritesKeepTheOldFile) {
                                       "File Access Error: The Conditional export file could not be opened."}));
 }
 
-TEST_F(TextFiles, QuitOrUnreadableImportLeavesTheDocument) {
+TEST_F(TextFiles, UnreadableImportLeavesTheDocument) {
   CKorvixDoc doc = ProjectToReplace();
   const std::string before = Snapshot(doc);
   WriteBytes(m_folder / kScriptsFileName, Fixture("every-step.Scripts.txt"));
-  TextFileJob job = Job(kScriptsFileName);
-  int pumps = 0;
-  job.pump = [&] { return ++pumps < 10; };
-  EXPECT_EQ(ImportScripts(doc, job, m_memfile), TextFileOutcome::Quit);
-  EXPECT_EQ(pumps, 10);
-  EXPECT_EQ(Snapshot(doc), before);
 
   // Held by another opener for longer than the retry.
   const int holder = ::open((m_folder / kScriptsFileName).c_str(), O_RDONLY);
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-  m_sink.shown.clear();
   EXPECT_EQ(ImportScripts(doc, Job(kScriptsFileName), m_memfile), TextFileOutcome::Failed);
   ::close(holder);
   EXPECT_EQ(Texts(m_sink),

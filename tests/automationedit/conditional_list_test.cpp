@@ -117,7 +117,7 @@ TEST_F(ConditionalList, TwoNewsGiveTwoLabelsAndStayAfterCancel) {
   FakeMillisecondClock clock;
   TextMemFile memfile(m_sink, clock);
   const TextFileJob job{(folder / kConditionalsFileName).string(), m_sink};
-  EXPECT_EQ(Editor().Export(job), TextFileOutcome::Done);
+  EXPECT_EQ(ExportConditionals(m_doc, job), TextFileOutcome::Done);
   Editor().Select("Conditional2");
   Editor().Delete();
   EXPECT_EQ(Editor().Import(job, memfile), TextFileOutcome::Done);

@@ -148,7 +148,7 @@ TEST_F(ScriptList, ExportAndImportRoundTripAndRefill) {
   TextMemFile memfile(m_sink, clock);
   m_doc = testing::EveryStepProject();
   const TextFileJob job{(folder / kScriptsFileName).string(), m_sink};
-  ASSERT_EQ(Editor().Export(job), TextFileOutcome::Done);
+  ASSERT_EQ(ExportScripts(m_doc, job), TextFileOutcome::Done);
   EXPECT_EQ(testing::ReadBytes(folder / kScriptsFileName), testing::Fixture("every-step.Scripts.txt"));
 
   Editor().Select("Empty");

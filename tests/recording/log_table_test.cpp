@@ -40,16 +40,20 @@ TEST_F(LogTableTest, TitlesThenOneRowPerRecord) {
   }
 }
 
-TEST_F(LogTableTest, AReadingStoppedBeforeAFieldGoesOnWhereItStopped) {
-  m_memfile.Assign("A,B\r\n1,2\r\n3,4\r\n");
+TEST_F(LogTableTest, AStoppedReadingResumesWhereItStopped) {
+  std::string log = "A,B\r\n";
+  for (int r = 0; r < 10; ++r) log += std::to_string(r) + "," + std::to_string(r * 2) + "\r\n";
+  m_memfile.Assign(log);
   LogTableReader reader(m_memfile, m_table);
-  int asked = 0;
-  int reads = 0;
-  // Two fields a turn, as a reader sliced by the event loop is given.
-  while (!reader.Read([&] { return ++asked % 3 != 0; })) ++reads;
-  EXPECT_GE(reads, 1);
+  int slices = 1;
+  // Two fields a slice.
+  while (!reader.Read([calls = 0]() mutable { return calls++ < 2; })) {
+    ASSERT_LT(++slices, 100) << "the reading must move on";
+  }
+  EXPECT_GT(slices, 10);
   EXPECT_EQ(m_table.titles, (Fields{"A", "B"}));
-  EXPECT_EQ(m_table.rows, (std::vector<Fields>{{"1", "2"}, {"3", "4"}}));
+  ASSERT_EQ(m_table.rows.size(), 10u);
+  for (int r = 0; r < 10; ++r) EXPECT_EQ(m_table.rows[r], (Fields{std::to_string(r), std::to_string(r * 2)}));
 }
 
 }  // namespace

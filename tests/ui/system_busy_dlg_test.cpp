@@ -7,13 +7,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <memory>
+
 namespace korvix {
 namespace {
 
 TEST(SystemBusyDlg, HoldsTheMainWindowUntilClosedAndCancelClearsRunning) {
   QMainWindow main;
   main.show();
-  CSystemBusyDlg busy(&main);
+  auto owned = std::make_unique<CSystemBusyDlg>(&main);
+  CSystemBusyDlg& busy = *owned;
   busy.Show("Exporting files, please wait.");
   busy.SetRange(0, 4);
   busy.SetPos(2);
@@ -30,7 +33,7 @@ TEST(SystemBusyDlg, HoldsTheMainWindowUntilClosedAndCancelClearsRunning) {
   busy.findChild<QPushButton*>()->click();
   EXPECT_FALSE(busy.Running());
   EXPECT_FALSE(main.isEnabled()) << "held until the work closes it";
-  busy.Close();
+  owned.reset();
   EXPECT_TRUE(main.isEnabled());
 }
 

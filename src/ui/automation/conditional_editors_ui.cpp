@@ -9,6 +9,7 @@
 #include "properties/name_list.h"
 #include "ui/automation/conditional_dlg.h"
 #include "ui/automation/conditional_list_dlg.h"
+#include "ui/automation/list_editor_requests.h"
 #include "ui/automation/run_loop_settings_ui.h"
 #include "ui/automation/text_file_request.h"
 #include "ui/shell/main_frame.h"
@@ -74,42 +75,20 @@ void CConditionalEditorsUi::OnRunLoopConditionals() {
   ConditionalListEditor& editor = session->editor;
   TextFileRequests& files = session->files;
   TextMemFile& memfile = session->memfile;
-  const auto show = [&dialog, &editor] { dialog.Fill(editor.Lines(), editor.Selected()); };
-  const auto serve = [&dialog, &editor, show](void (ConditionalListEditor::*request)()) {
-    return [&dialog, &editor, show, request] {
-      editor.Select(dialog.SelectedLine());
-      (editor.*request)();
-      show();
-    };
-  };
-  // New and Edit leave the rest to the properties editor's end.
-  const auto properties = [&dialog, &editor, show](void (ConditionalListEditor::*request)(std::function<void()>)) {
-    return [&dialog, &editor, show, request] {
-      editor.Select(dialog.SelectedLine());
-      (editor.*request)(show);
-    };
-  };
-  EditorPass pass;
-  pass.requests = {{&dialog.m_newrequest, properties(&ConditionalListEditor::New)},
-                   {&dialog.m_editrequest, properties(&ConditionalListEditor::Edit)},
-                   {&dialog.m_deleterequest, serve(&ConditionalListEditor::Delete)},
-                   {&dialog.m_copyrequest, serve(&ConditionalListEditor::Copy)},
-                   {&dialog.m_pasterequest, serve(&ConditionalListEditor::Paste)},
-                   {&dialog.m_exportrequest,
-                    [this, &dialog, &editor, &files, show] {
-                      editor.Select(dialog.SelectedLine());
-                      files.Export(ConditionalsExport(m_doc), show);
-                    }},
-                   {&dialog.m_importrequest, [&dialog, &editor, &files, &memfile, show] {
-                      editor.Select(dialog.SelectedLine());
-                      files.Import([&editor, &memfile](const TextFileJob& job) { return editor.Import(job, memfile); });
-                      show();
-                    }}};
-  pass.enables = [&dialog, &editor] {
-    editor.Select(dialog.SelectedLine());
-    dialog.SetEnables(editor.HasSelection(), editor.CanPaste());
-  };
-  show();
+  const ListEditorRequests list(dialog, editor);
+  EditorPass pass =
+      list.Pass(list.Continued(&ConditionalListEditor::New), list.Continued(&ConditionalListEditor::Edit));
+  pass.requests.push_back({&dialog.m_exportrequest, [this, list, &files] {
+                             list.Select();
+                             files.Export(ConditionalsExport(m_doc), [list] { list.Show(); });
+                           }});
+  pass.requests.push_back({&dialog.m_importrequest, [list, &files, &editor, &memfile] {
+                             list.Select();
+                             files.Import(
+                                 [&editor, &memfile](const TextFileJob& job) { return editor.Import(job, memfile); });
+                             list.Show();
+                           }});
+  list.Show();
   dialog.ShowEditor();
   m_editors.Open(dialog, std::move(pass), [session](EditorEnd) {});
 }

@@ -10,6 +10,7 @@
 #include "properties/name_list.h"
 #include "ui/automation/cpu_usage_dlg.h"
 #include "ui/automation/data_polling_dlg.h"
+#include "ui/automation/list_editor_requests.h"
 #include "ui/automation/run_loop_init_dlg.h"
 #include "ui/automation/variable_dlg.h"
 #include "ui/automation/variable_list_dlg.h"
@@ -91,25 +92,9 @@ void CRunLoopSettingsUi::OnRunLoopVariables() {
   VariableListEditor& editor = session->editor;
   QPointer<QWidget> outer = m_listwindow;
   m_listwindow = &dialog;
-  const auto show = [&dialog, &editor] { dialog.Fill(editor.Lines(), editor.Selected()); };
-  const auto serve = [&dialog, &editor, show](void (VariableListEditor::*request)()) {
-    return [&dialog, &editor, show, request] {
-      editor.Select(dialog.SelectedLine());
-      (editor.*request)();
-      show();
-    };
-  };
-  EditorPass pass;
-  pass.requests = {{&dialog.m_newrequest, serve(&VariableListEditor::New)},
-                   {&dialog.m_editrequest, serve(&VariableListEditor::Edit)},
-                   {&dialog.m_deleterequest, serve(&VariableListEditor::Delete)},
-                   {&dialog.m_copyrequest, serve(&VariableListEditor::Copy)},
-                   {&dialog.m_pasterequest, serve(&VariableListEditor::Paste)}};
-  pass.enables = [&dialog, &editor] {
-    editor.Select(dialog.SelectedLine());
-    dialog.SetEnables(editor.HasSelection(), editor.CanPaste());
-  };
-  show();
+  const ListEditorRequests list(dialog, editor);
+  EditorPass pass = list.Pass(list.Served(&VariableListEditor::New), list.Served(&VariableListEditor::Edit));
+  list.Show();
   dialog.ShowEditor();
   m_editors.Open(dialog, std::move(pass), [this, session, outer](EditorEnd) { m_listwindow = outer; });
 }

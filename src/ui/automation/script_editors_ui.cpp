@@ -9,6 +9,7 @@
 #include "editorloop/editor_message_sink.h"
 #include "properties/name_list.h"
 #include "properties/shared_checks.h"
+#include "ui/automation/list_editor_requests.h"
 #include "ui/automation/run_loop_settings_ui.h"
 #include "ui/automation/script_conditional_dlg.h"
 #include "ui/automation/script_configuration_dlg.h"
@@ -96,37 +97,16 @@ void CScriptEditorsUi::OnRunLoopScripts() {
   TextFileRequests& files = session->files;
   QPointer<QWidget> outer = m_window;
   m_window = &dialog;
-  const auto show = [&dialog, &editor] { dialog.Fill(editor.Lines(), editor.Selected()); };
-  const auto serve = [&dialog, &editor, show](void (ScriptListEditor::*request)()) {
-    return [&dialog, &editor, show, request] {
-      editor.Select(dialog.SelectedLine());
-      (editor.*request)();
-      show();
-    };
-  };
-  // New and Edit leave the rest to the configuration editor's end.
-  const auto configure = [&dialog, &editor, show](void (ScriptListEditor::*request)(std::function<void()>)) {
-    return [&dialog, &editor, show, request] {
-      editor.Select(dialog.SelectedLine());
-      (editor.*request)(show);
-    };
-  };
-  EditorPass pass;
-  pass.requests = {{&dialog.m_newrequest, configure(&ScriptListEditor::New)},
-                   {&dialog.m_editrequest, configure(&ScriptListEditor::Edit)},
-                   {&dialog.m_deleterequest, serve(&ScriptListEditor::Delete)},
-                   {&dialog.m_copyrequest, serve(&ScriptListEditor::Copy)},
-                   {&dialog.m_pasterequest, serve(&ScriptListEditor::Paste)},
-                   {&dialog.m_exportrequest, [this, &files, show] { files.Export(ScriptsExport(m_doc), show); }},
-                   {&dialog.m_importrequest, [this, &files, &editor, show] {
-                      files.Import([this, &editor](const TextFileJob& job) { return editor.Import(job, m_memfile); });
-                      show();
-                    }}};
-  pass.enables = [&dialog, &editor] {
-    editor.Select(dialog.SelectedLine());
-    dialog.SetEnables(editor.HasSelection(), editor.CanPaste());
-  };
-  show();
+  const ListEditorRequests list(dialog, editor);
+  EditorPass pass = list.Pass(list.Continued(&ScriptListEditor::New), list.Continued(&ScriptListEditor::Edit));
+  pass.requests.push_back(
+      {&dialog.m_exportrequest, [this, list, &files] { files.Export(ScriptsExport(m_doc), [list] { list.Show(); }); }});
+  pass.requests.push_back({&dialog.m_importrequest, [this, list, &files, &editor] {
+                             files.Import(
+                                 [this, &editor](const TextFileJob& job) { return editor.Import(job, m_memfile); });
+                             list.Show();
+                           }});
+  list.Show();
   dialog.ShowEditor();
   m_editors.Open(dialog, std::move(pass), [this, session, outer](EditorEnd) { m_window = outer; });
 }

@@ -53,11 +53,6 @@ void CSystemBusyDlg::SetRange(int low, int high) { m_progress->setRange(low, hig
 
 void CSystemBusyDlg::SetPos(int position) { m_progress->setValue(position); }
 
-void CSystemBusyDlg::Close() {
-  hide();
-  ReleaseMainWindow();
-}
-
 void CSystemBusyDlg::reject() {
   m_running = 0;
   hide();

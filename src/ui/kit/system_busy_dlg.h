@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "platform/busy_progress.h"
+#include <string>
 
 class QLabel;
 class QProgressBar;
@@ -11,20 +11,19 @@ class QProgressBar;
 namespace korvix {
 
 // The "System Busy" window: a message, a progress bar and Cancel. The long
-// work reads Running() between items; the main window takes no input while
-// it is shown.
-class CSystemBusyDlg final : public QDialog, public BusyProgress {
+// work reads Running() between slices; the main window takes no input from
+// Show until the work deletes the window.
+class CSystemBusyDlg final : public QDialog {
   Q_OBJECT
 
 public:
   explicit CSystemBusyDlg(QWidget* mainwindow);
   ~CSystemBusyDlg() override;
 
-  void Show(const std::string& text) override;
-  void SetRange(int low, int high) override;
-  void SetPos(int position) override;
-  bool Running() const override { return m_running == 1; }
-  void Close() override;
+  void Show(const std::string& text);
+  void SetRange(int low, int high);
+  void SetPos(int position);
+  bool Running() const { return m_running == 1; }
 
   // 1 from Show until the user presses Cancel or closes the window.
   int m_running = 0;
