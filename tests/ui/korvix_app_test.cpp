@@ -213,5 +213,24 @@ TEST_F(KorvixApp, CheckFailureIsShownOnTheInterfaceThread) {
   EXPECT_EQ(profile.GetProfileInt(kSection, "LastUpdateDay"), 100);
 }
 
+// The check runs at the start; a download it cannot keep must not greet the
+// user with a message.
+TEST_F(KorvixApp, AnInstallerThatCannotBeCreatedIsNotReportedAtTheStart) {
+  server.Serve("/software.html", {200, kPage});
+  server.Serve("/setup.exe", {200, "installer"});
+  profile.WriteProfileString(kSection, "LatestVersion", "15.3");
+  profile.WriteProfileInt(kSection, "LastUpdateDay", 100);
+  env.installerfile = folder / std::string(300, 'x');
+  auto app = MakeApp();
+  ASSERT_TRUE(app->InitInstance({}));
+  app->WaitForUpdateCheck();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(server.Requests("/software.html"), 1);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(profile.GetProfileString(kSection, "LatestVersion"), "15.3");
+  EXPECT_EQ(profile.GetProfileInt(kSection, "LastUpdateDay"), 100);
+  EXPECT_FALSE(profile.HasKey(kSection, "UpdateAvailable"));
+}
+
 }  // namespace
 }  // namespace korvix
