@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "document/project_file.h"
 #include "fake_shell_dialogs.h"
 #include "local_http_server.h"
 #include "platform/profile.h"
@@ -102,6 +103,23 @@ TEST_F(KorvixApp, NormalStartShowsTheWindowAndEnsuresTheDesktopEntry) {
   EXPECT_TRUE(HelpWindow().Browser()->toPlainText().contains(QString::fromStdString(env.help.folder)));
   HelpWindow().close();
   EXPECT_EQ(app->ExitInstance(), 0);
+}
+
+TEST_F(KorvixApp, UnknownOptionsAreToldAndTheProjectStillOpens) {
+  const std::string project = folder / "Plant.kvx";
+  {
+    CKorvixDoc doc;
+    ASSERT_TRUE(SaveProjectFile(doc, project).ok);
+  }
+  auto app = MakeApp();
+  ::testing::internal::CaptureStderr();
+  const bool running = app->InitInstance({"--bogus", project, "-x"});
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(running);
+  EXPECT_EQ(app->Document().GetPathName(), project);
+  // Told before the window shows; the platform may have its own say after.
+  EXPECT_TRUE(told.starts_with("korvix: unknown option --bogus ignored\nkorvix: unknown option -x ignored\n")) << told;
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(KorvixApp, AnInstalledEntryTheDesktopReadsIsNotWrittenAgainForTheUser) {
