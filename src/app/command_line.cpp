@@ -1,11 +1,15 @@
 #include "app/command_line.h"
 
+#include <optional>
+
 namespace korvix {
 
 namespace {
 
 constexpr char kRegServerSwitch[] = "regserver";
 constexpr char kUnregServerSwitch[] = "unregserver";
+constexpr char kHelpOption[] = "--help";
+constexpr char kVersionOption[] = "--version";
 
 std::string AsciiLower(const std::string& text) {
   std::string lower = text;
@@ -19,24 +23,31 @@ std::string AsciiLower(const std::string& text) {
 CommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLineInfo info;
   bool haveaction = false;
+  std::optional<CommandLineInfo::Action> question;
   for (const std::string& token : arguments) {
+    if (token == kHelpOption || token == kVersionOption) {
+      if (!question) question = token == kHelpOption ? CommandLineInfo::Action::Help : CommandLineInfo::Action::Version;
+      continue;
+    }
     const bool switchlike = !token.empty() && (token[0] == '-' || token[0] == '/');
     if (switchlike) {
       const std::string name = AsciiLower(token.substr(1));
-      if (!haveaction && name == kRegServerSwitch) {
-        info.action = CommandLineInfo::Action::RegServer;
-        haveaction = true;
+      if (name == kRegServerSwitch || name == kUnregServerSwitch) {
+        if (!haveaction) {
+          info.action =
+              name == kRegServerSwitch ? CommandLineInfo::Action::RegServer : CommandLineInfo::Action::UnregServer;
+          haveaction = true;
+        }
         continue;
       }
-      if (!haveaction && name == kUnregServerSwitch) {
-        info.action = CommandLineInfo::Action::UnregServer;
-        haveaction = true;
+      if (token[0] == '-') {
+        info.unknownoptions.push_back(token);
         continue;
       }
-      if (token[0] == '-') continue;
     }
     if (info.filename.empty()) info.filename = token;
   }
+  if (question) info.action = *question;
   return info;
 }
 

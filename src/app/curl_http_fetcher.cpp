@@ -8,11 +8,8 @@ namespace korvix {
 
 namespace {
 
-constexpr char kAgentName[] = "Korvix";
-
 struct Transfer {
   const FetchSink* sink;
-  const std::atomic<bool>* cancel;
   bool stopped = false;
 };
 
@@ -26,11 +23,6 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
-int WatchCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const auto* transfer = static_cast<Transfer*>(user);
-  return transfer->cancel && transfer->cancel->load() ? 1 : 0;
-}
-
 }  // namespace
 
 CurlHttpFetcher::CurlHttpFetcher(const std::atomic<bool>* cancel, FetchTimeouts timeouts)
@@ -42,19 +34,15 @@ FetchResult CurlHttpFetcher::Fetch(const std::string& url, const FetchSink& sink
   if (lib == nullptr) return {FetchStatus::Failed, "libcurl could not be loaded: " + loaderror};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(lib->easyinit(), lib->easycleanup);
   if (!curl) return {FetchStatus::Failed, "libcurl could not start a transfer"};
-  Transfer transfer{&sink, m_cancel};
+  Transfer transfer{&sink};
   CURL* h = curl.get();
+  ApplyCurlWorkerOptions(*lib, h, m_timeouts, m_cancel);
   lib->easysetopt(h, CURLOPT_URL, url.c_str());
-  lib->easysetopt(h, CURLOPT_USERAGENT, kAgentName);
   lib->easysetopt(h, CURLOPT_PROTOCOLS_STR, "https,http");
   lib->easysetopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   lib->easysetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   lib->easysetopt(h, CURLOPT_MAXREDIRS, 5L);
   lib->easysetopt(h, CURLOPT_FAILONERROR, 1L);
-  lib->easysetopt(h, CURLOPT_NOSIGNAL, 1L);
-  lib->easysetopt(h, CURLOPT_CONNECTTIMEOUT, m_timeouts.connectseconds);
-  lib->easysetopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  lib->easysetopt(h, CURLOPT_LOW_SPEED_TIME, m_timeouts.stallseconds);
   // The release page must never come from a cache.
   curl_slist* headers = lib->slistappend(nullptr, "Cache-Control: no-cache");
   headers = lib->slistappend(headers, "Pragma: no-cache");
@@ -62,9 +50,6 @@ FetchResult CurlHttpFetcher::Fetch(const std::string& url, const FetchSink& sink
   lib->easysetopt(h, CURLOPT_HTTPHEADER, headerlist.get());
   lib->easysetopt(h, CURLOPT_WRITEFUNCTION, &WriteBody);
   lib->easysetopt(h, CURLOPT_WRITEDATA, &transfer);
-  lib->easysetopt(h, CURLOPT_XFERINFOFUNCTION, &WatchCancel);
-  lib->easysetopt(h, CURLOPT_XFERINFODATA, &transfer);
-  lib->easysetopt(h, CURLOPT_NOPROGRESS, 0L);
 
   const CURLcode code = lib->easyperform(h);
   if (code == CURLE_OK) return {FetchStatus::Complete, {}};

@@ -1,15 +1,12 @@
 #include "app/curl_worker.h"
 
+#include "platform/curl_cancel.h"
+
 namespace korvix {
 
 namespace {
 
 constexpr char kAgentName[] = "Korvix";
-
-int WatchCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  const auto* cancel = static_cast<const std::atomic<bool>*>(user);
-  return cancel != nullptr && cancel->load() ? 1 : 0;
-}
 
 }  // namespace
 
@@ -24,9 +21,7 @@ void ApplyCurlWorkerOptions(const CurlLibrary& lib, CURL* curl, const CurlTimeou
   // and the one that confirms the upload after the last byte) would each be
   // awaited for libcurl's own minute.
   lib.easysetopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeouts.stallseconds);
-  lib.easysetopt(curl, CURLOPT_XFERINFOFUNCTION, &WatchCancel);
-  lib.easysetopt(curl, CURLOPT_XFERINFODATA, cancel);
-  lib.easysetopt(curl, CURLOPT_NOPROGRESS, 0L);
+  WatchCurlCancel(lib, curl, cancel);
 }
 
 }  // namespace korvix

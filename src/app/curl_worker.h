@@ -17,7 +17,8 @@ struct CurlTimeouts {
 
 // Options every transfer of the program shares: its agent name, no signals
 // (transfers run on worker threads), the time-outs, and `cancel` (may be
-// null), watched during the transfer so that shutdown need not wait for it.
+// null), which ends a transfer within about a second wherever it waits, so
+// that shutdown need not wait for a server (see WatchCurlCancel).
 void ApplyCurlWorkerOptions(const CurlLibrary& lib, CURL* curl, const CurlTimeouts& timeouts,
                             const std::atomic<bool>* cancel);
 

@@ -246,16 +246,16 @@ int UpdateCheckThread(UpdateCheckContext& context) {
   }
 
   const std::string address = context.baseurl + kInstallerPath;
+  if (!InstallerAddressIsTrusted(address)) {
+    context.messages.Show(kMessageCaption, kDownloadErrorText, MessageIcon::Exclamation);
+    return 1;
+  }
+  // Nowhere to put the installer ends the check without a word; with the
+  // profile untouched, a later start looks again.
   std::string unused;
-  if (!InstallerAddressIsTrusted(address) || !PrepareInstallerFolder(context.installerfile, unused)) {
-    context.messages.Show(kMessageCaption, kDownloadErrorText, MessageIcon::Exclamation);
-    return 1;
-  }
+  if (!PrepareInstallerFolder(context.installerfile, unused)) return 1;
   InstallerFile installer(context.installerfile);
-  if (!installer.Created()) {
-    context.messages.Show(kMessageCaption, kDownloadErrorText, MessageIcon::Exclamation);
-    return 1;
-  }
+  if (!installer.Created()) return 1;
   bool written = true;
   size_t total = 0;
   const FetchResult download = context.fetcher.Fetch(address, [&](const char* data, size_t size) {

@@ -6,11 +6,9 @@
 
 #include "document/korvix_doc.h"
 #include "document/load_result.h"
+#include "document/program_version.h"
 
 namespace korvix {
-
-// The program version that stored files carry.
-constexpr const char* kProgramVersionText = "15.61";
 
 // The bytes of the project file for `doc`. Marks the document as stored by
 // this version (file version, double size factors).

@@ -30,7 +30,7 @@ WebLogTestReport RunWebLogTest(const FtpTarget& target, const std::string& folde
   if (written == LocalPageStatus::NotCreated) return {kNotCreated, MessageIcon::Exclamation};
   if (written == LocalPageStatus::WriteFailed) {
     ::unlink(path.c_str());
-    return {kWriteFailed, MessageIcon::Warning};
+    return {kWriteFailed, MessageIcon::Stop};
   }
   const FtpResult result = FtpUpload(target, path, kWebLogTestFileName, true, nullptr, timeouts);
   ::unlink(path.c_str());

@@ -1,5 +1,6 @@
 #include "recording/curl_mail_transport.h"
 
+#include "platform/curl_cancel.h"
 #include "platform/curl_library.h"
 
 #include <curl/curl.h>
@@ -42,10 +43,6 @@ int WatchReplies(CURL*, curl_infotype type, char* data, size_t size, void* userd
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   if (IsRefusal(line)) *static_cast<std::string*>(userdata) = line;
   return 0;
-}
-
-int WatchStop(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<const std::atomic<bool>*>(userdata)->load() ? 1 : 0;
 }
 
 // libcurl's own port for smtp:// is 25 whatever the mode, while STARTTLS is
@@ -147,9 +144,7 @@ void CurlMailTransport::Work() {
     m_lib->easysetopt(curl, CURLOPT_VERBOSE, 1L);
     m_lib->easysetopt(curl, CURLOPT_DEBUGFUNCTION, WatchReplies);
     m_lib->easysetopt(curl, CURLOPT_DEBUGDATA, &refusal);
-    m_lib->easysetopt(curl, CURLOPT_NOPROGRESS, 0L);
-    m_lib->easysetopt(curl, CURLOPT_XFERINFOFUNCTION, WatchStop);
-    m_lib->easysetopt(curl, CURLOPT_XFERINFODATA, &m_stop);
+    WatchCurlCancel(*m_lib, curl, &m_stop);
     const CURLcode code = m_lib->easyperform(curl);
     m_lib->slistfreeall(recipients);
     if (m_stop) return;

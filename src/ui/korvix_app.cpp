@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/command_ids.h"
 #include "app/command_line.h"
@@ -15,6 +16,7 @@
 #include "app/process_start.h"
 #include "app/update_check.h"
 #include "app/update_gate.h"
+#include "app/windowless_commands.h"
 #include "document/project_file.h"
 #include "ui/shell/help.h"
 #include "ui/shell/main_frame.h"
@@ -50,6 +52,10 @@ ShellEnvironment ShellEnvironment::FromSystem(const BuildTree& built) {
   return env;
 }
 
+DesktopIntegration Desktop(const ShellEnvironment& env) {
+  return {env.datahome, env.executable, env.refreshdesktopcaches};
+}
+
 CKorvixApp::CKorvixApp(Profile& profile, MessageSink& messages, WallClock& clock, ShellDialogs& dialogs,
                        ShellEnvironment environment)
     : m_profile(profile),
@@ -71,15 +77,12 @@ void CKorvixApp::InitApplication() { korvix::InitApplication(m_profile); }
 
 bool CKorvixApp::InitInstance(const std::vector<std::string>& arguments) {
   const CommandLineInfo command = ParseCommandLine(arguments);
-  const DesktopIntegration desktop{m_env.datahome, m_env.executable, m_env.refreshdesktopcaches};
-  std::string error;
-  if (command.action != CommandLineInfo::Action::Run) {
-    const bool done = command.action == CommandLineInfo::Action::RegServer ? InstallDesktopIntegration(desktop, error)
-                                                                           : RemoveDesktopIntegration(desktop, error);
-    if (!done) std::cerr << "korvix: " << error << '\n';
-    m_exitcode = done ? 0 : 1;
+  const DesktopIntegration desktop = Desktop(m_env);
+  if (const std::optional<int> exitcode = RunWindowlessCommand(command, desktop, std::cout, std::cerr)) {
+    m_exitcode = *exitcode;
     return false;
   }
+  TellUnknownOptions(command, std::cerr);
 
   m_recentfiles.Load(m_profile);
   m_recentloaded = true;
@@ -88,6 +91,7 @@ bool CKorvixApp::InitInstance(const std::vector<std::string>& arguments) {
   // Opening projects from the file manager is this program's job where no
   // installed entry does it; a failure costs only that convenience, so it is
   // told but does not stop the start.
+  std::string error;
   if (m_env.writedesktopentry && !InstallDesktopIntegration(desktop, error)) std::cerr << "korvix: " << error << '\n';
 
   CreateMainFrame();

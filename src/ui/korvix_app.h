@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/desktop_integration.h"
 #include "app/install_layout.h"
 #include "app/recent_file_list.h"
 #include "document/korvix_doc.h"
@@ -39,6 +40,9 @@ struct ShellEnvironment {
 
   static ShellEnvironment FromSystem(const BuildTree& built);
 };
+
+// The desktop entry and MIME type of the program in `env`.
+DesktopIntegration Desktop(const ShellEnvironment& env);
 
 // The application object: brings the program up in a fixed order, owns the
 // main window and the open project, and ends the background update check

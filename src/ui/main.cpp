@@ -4,6 +4,12 @@
 
 #include <malloc.h>
 
+#include <iostream>
+#include <optional>
+#include <utility>
+
+#include "app/command_line.h"
+#include "app/windowless_commands.h"
 #include "platform/profile.h"
 #include "platform/wall_clock.h"
 #include "ui/kit/latin1.h"
@@ -37,6 +43,18 @@ QString TakeShotPath(QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+  // Run where it was built, the program takes its help and samples from
+  // the source tree.
+  const korvix::BuildTree built{KORVIX_BUILD_PROGRAM_FOLDER, KORVIX_SOURCE_FOLDER};
+  korvix::ShellEnvironment env = korvix::ShellEnvironment::FromSystem(built);
+  // Answered before Qt starts, which ends the program where there is no
+  // display.
+  const korvix::CommandLineInfo given = korvix::ParseCommandLine({argv + 1, argv + argc});
+  if (const std::optional<int> exitcode =
+          korvix::RunWindowlessCommand(given, korvix::Desktop(env), std::cout, std::cerr)) {
+    return *exitcode;
+  }
+
   QApplication app(argc, argv);
   QStringList arguments = app.arguments().mid(1);
   const QString shot = TakeShotPath(arguments);
@@ -47,10 +65,7 @@ int main(int argc, char* argv[]) {
   korvix::QtMessageSink messages;
   korvix::SystemWallClock clock;
   korvix::QtShellDialogs dialogs;
-  // Run where it was built, the program takes its help and samples from
-  // the source tree.
-  const korvix::BuildTree built{KORVIX_BUILD_PROGRAM_FOLDER, KORVIX_SOURCE_FOLDER};
-  korvix::CKorvixApp korvixapp(profile, messages, clock, dialogs, korvix::ShellEnvironment::FromSystem(built));
+  korvix::CKorvixApp korvixapp(profile, messages, clock, dialogs, std::move(env));
   // Armed before start-up so that a start-up dialog is in the picture too.
   bool shotdone = false;
   int shotresult = 0;

@@ -45,10 +45,10 @@ protected:
   UpdateCheck() : fetcher(&cancel, FetchTimeouts{5, 3}) { clock.now.dayofyear = 200; }
 
   int Run() {
-    UpdateCheckContext context{profile, fetcher, messages, clock, server.BaseUrl(), Installer(), cap};
+    UpdateCheckContext context{profile, fetcher, messages, clock, server.BaseUrl(), installerfile, cap};
     return UpdateCheckThread(context);
   }
-  std::string Installer() const { return folder / "KorvixUpdate.exe"; }
+  const std::string& Installer() const { return installerfile; }
   std::string Latest() { return profile.GetProfileString(kSection, "LatestVersion"); }
   size_t FilesInFolder() const {
     return static_cast<size_t>(
@@ -75,6 +75,7 @@ protected:
   RecordingMessageSink messages;
   std::atomic<bool> cancel{false};
   CurlHttpFetcher fetcher;
+  std::string installerfile = folder / "KorvixUpdate.exe";
   size_t cap = kMaxInstallerBytes;
 };
 
@@ -153,7 +154,6 @@ TEST_F(UpdateCheck, OversizedOrUnsafeDownloadIsRefusedAndLeavesNoFile) {
       {"over the cap", {200, std::string(300000, 'x')}, 0700},
       {"endless", {.body = std::string(65536, 'x'), .endless = true}, 0700},
       {"empty", {200, ""}, 0700},
-      {"folder others may write to", {200, "installer"}, 0777},
   };
   cap = 200000;
   for (const DownloadCase& c : cases) {
@@ -167,6 +167,33 @@ TEST_F(UpdateCheck, OversizedOrUnsafeDownloadIsRefusedAndLeavesNoFile) {
     ExpectProfileUntouched();
     ASSERT_EQ(messages.shown.size(), 1u) << c.name;
     EXPECT_EQ(messages.shown[0].text, "Error while downloading Korvix updates.");
+  }
+}
+
+// Where no installer can be made the check ends quietly and leaves the
+// profile as it was, so that a later start looks again.
+TEST_F(UpdateCheck, AnInstallerThatCannotBeCreatedEndsTheCheckSilently) {
+  struct PlaceCase {
+    const char* name;
+    std::string installer;
+    mode_t foldermode;
+  };
+  WriteFile(folder / "plain", "");
+  const PlaceCase cases[] = {
+      {"a name longer than the folder takes", folder / std::string(300, 'x'), 0700},
+      {"a file where its folder should be", folder / "plain/KorvixUpdate.exe", 0700},
+      {"a folder others may write to", folder / "KorvixUpdate.exe", 0777},
+  };
+  for (const PlaceCase& c : cases) {
+    server.Serve("/software.html", {200, kPage});
+    server.Serve("/setup.exe", {200, "installer"});
+    profile.WriteProfileString(kSection, "LatestVersion", "15.3");
+    installerfile = c.installer;
+    ASSERT_EQ(chmod(folder.Path().c_str(), c.foldermode), 0);
+    EXPECT_EQ(Run(), 1) << c.name;
+    EXPECT_EQ(FilesInFolder(), 1u) << c.name;  // "plain" alone
+    ExpectProfileUntouched();
+    EXPECT_TRUE(messages.shown.empty()) << c.name;
   }
 }
 

@@ -7,7 +7,8 @@
 namespace korvix {
 
 // How the server treats an upload: takes it; never reads it (a hung
-// server); or takes it and never gives the reply that ends the transfer.
+// server, which then answers not even QUIT); or takes it and never gives
+// the reply that ends the transfer.
 enum class FtpPeerMode { Normal, Stall, NoFinalReply };
 
 // The Python FTP server of ftp_peer.py, serving `root` on 127.0.0.1 for the

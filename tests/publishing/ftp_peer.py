@@ -5,7 +5,8 @@ Users (password "secret"), all at home in ROOT, which holds the folder "www":
   full      may do everything
   nowrite   may not store files
   nodelete  may not delete files
-With --stall, uploads are accepted but never read, as on a hung server.
+With --stall, uploads are accepted but never read, as on a hung server,
+which then answers nothing more, not even QUIT.
 With --no-final-reply, uploads are read and stored, but the reply that ends
 the transfer (226) never comes, as from a server that hangs after the data.
 Prints the port it listens on, then serves until stdin closes.
@@ -26,6 +27,14 @@ class StallingDTPHandler(DTPHandler):
         return False
 
 
+class StallingHandler(FTPHandler):
+    dtp_handler = StallingDTPHandler
+
+    def ftp_QUIT(self, line):
+        if self.data_channel is None:
+            super().ftp_QUIT(line)
+
+
 class NoFinalReplyHandler(FTPHandler):
     def respond(self, resp, logfun=logger.debug):
         if not resp.startswith("226 "):
@@ -43,12 +52,14 @@ def main():
     authorizer.add_user("full", "secret", root, perm="elradfmw")
     authorizer.add_user("nowrite", "secret", root, perm="elradfm")
     authorizer.add_user("nodelete", "secret", root, perm="elrafmw")
-    handler = NoFinalReplyHandler if "--no-final-reply" in sys.argv else FTPHandler
+    handler = FTPHandler
+    if "--no-final-reply" in sys.argv:
+        handler = NoFinalReplyHandler
+    elif "--stall" in sys.argv:
+        handler = StallingHandler
     handler.authorizer = authorizer
     handler.passive_ports = None
     handler.masquerade_address = None
-    if "--stall" in sys.argv:
-        handler.dtp_handler = StallingDTPHandler
     server = FTPServer(("127.0.0.1", port), handler)
     print(server.address[1], flush=True)
 

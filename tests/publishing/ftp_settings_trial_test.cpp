@@ -47,7 +47,7 @@ TEST(FtpSettingsTrial, EveryOutcomeHasItsMessageAndLeavesNoFileBehind) {
       {"no connection", "full", "www", closedport, &WriteLocalPage, "Internet connection could not be established.",
        MessageIcon::Exclamation},
       {"write failure", "full", "www", peer.Port(), failing, "Error while writing to the web log test file",
-       MessageIcon::Warning},
+       MessageIcon::Stop},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

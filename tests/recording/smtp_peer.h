@@ -10,7 +10,8 @@ namespace korvix {
 // test; it stops when this object goes.
 class SmtpPeer {
 public:
-  // mode: "none", "starttls", "tls" or "silent"; a user requires a login.
+  // mode: "none", "starttls", "tls", "silent" or "stalled" (takes the message
+  // and never answers its end); a user requires a login.
   // The recipient refused@test.invalid gets `refusal` as the reply.
   SmtpPeer(const std::string& mode, const std::string& outdir, const std::string& certdir, const std::string& user = "",
            const std::string& password = "", const std::string& refusal = "550 Server refused; try later");

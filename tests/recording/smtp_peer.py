@@ -5,9 +5,11 @@ closed (or 60 s have passed). Every message it takes is written to
 OUTDIR/<n>.msg: the MAIL FROM address, the recipients, an empty line, then
 the content bytes as received. The recipient refused@test.invalid is refused,
 with the reply given by --refusal.
-Mode "silent" accepts connections and never answers.
+Mode "silent" accepts connections and never answers; mode "stalled" takes
+the message, writes it, and never answers its end.
 """
 import argparse
+import asyncio
 import logging
 import socket
 import ssl
@@ -61,6 +63,8 @@ def smtp(args, port):
                 out.write(envelope.mail_from.encode() + b"\n")
                 out.write(",".join(envelope.rcpt_tos).encode() + b"\n\n")
                 out.write(envelope.original_content)
+            if args.mode == "stalled":
+                await asyncio.Event().wait()
             return "250 Message accepted"
 
     def authenticate(server, session, envelope, mechanism, auth_data):
@@ -69,7 +73,7 @@ def smtp(args, port):
         return AuthResult(success=False, handled=False, message="535 5.7.8 Authentication credentials invalid")
 
     context = None
-    if args.mode != "none":
+    if args.mode in ("starttls", "tls"):
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         context.load_cert_chain(args.cert, args.key)
     options = dict(hostname="127.0.0.1", port=port, decode_data=False)
@@ -88,7 +92,7 @@ def main():
     warnings.simplefilter("ignore")
     logging.disable(logging.CRITICAL)
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["none", "starttls", "tls", "silent"])
+    parser.add_argument("mode", choices=["none", "starttls", "tls", "silent", "stalled"])
     parser.add_argument("outdir")
     parser.add_argument("--cert")
     parser.add_argument("--key")

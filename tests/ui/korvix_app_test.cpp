@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "document/project_file.h"
 #include "fake_shell_dialogs.h"
 #include "local_http_server.h"
 #include "platform/profile.h"
@@ -102,6 +103,23 @@ TEST_F(KorvixApp, NormalStartShowsTheWindowAndEnsuresTheDesktopEntry) {
   EXPECT_TRUE(HelpWindow().Browser()->toPlainText().contains(QString::fromStdString(env.help.folder)));
   HelpWindow().close();
   EXPECT_EQ(app->ExitInstance(), 0);
+}
+
+TEST_F(KorvixApp, UnknownOptionsAreToldAndTheProjectStillOpens) {
+  const std::string project = folder / "Plant.kvx";
+  {
+    CKorvixDoc doc;
+    ASSERT_TRUE(SaveProjectFile(doc, project).ok);
+  }
+  auto app = MakeApp();
+  ::testing::internal::CaptureStderr();
+  const bool running = app->InitInstance({"--bogus", project, "-x"});
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(running);
+  EXPECT_EQ(app->Document().GetPathName(), project);
+  // Told before the window shows; the platform may have its own say after.
+  EXPECT_TRUE(told.starts_with("korvix: unknown option --bogus ignored\nkorvix: unknown option -x ignored\n")) << told;
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(KorvixApp, AnInstalledEntryTheDesktopReadsIsNotWrittenAgainForTheUser) {
@@ -211,6 +229,25 @@ TEST_F(KorvixApp, CheckFailureIsShownOnTheInterfaceThread) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Error while checking for Korvix updates.");
   EXPECT_EQ(profile.GetProfileInt(kSection, "LastUpdateDay"), 100);
+}
+
+// The check runs at the start; a download it cannot keep must not greet the
+// user with a message.
+TEST_F(KorvixApp, AnInstallerThatCannotBeCreatedIsNotReportedAtTheStart) {
+  server.Serve("/software.html", {200, kPage});
+  server.Serve("/setup.exe", {200, "installer"});
+  profile.WriteProfileString(kSection, "LatestVersion", "15.3");
+  profile.WriteProfileInt(kSection, "LastUpdateDay", 100);
+  env.installerfile = folder / std::string(300, 'x');
+  auto app = MakeApp();
+  ASSERT_TRUE(app->InitInstance({}));
+  app->WaitForUpdateCheck();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(server.Requests("/software.html"), 1);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(profile.GetProfileString(kSection, "LatestVersion"), "15.3");
+  EXPECT_EQ(profile.GetProfileInt(kSection, "LastUpdateDay"), 100);
+  EXPECT_FALSE(profile.HasKey(kSection, "UpdateAvailable"));
 }
 
 }  // namespace

@@ -16,11 +16,13 @@
 
 #include "daqsim/sim_config.h"
 #include "daqsim/simulator.h"
+#include "document/program_version.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: daqsim [--config FILE] [--link PATH]\n"
+    "       daqsim --help|--version\n"
     "  --config FILE  modules and answers (default: every module, any command\n"
     "                 answered by a counter 0..9999 after 2 ms)\n"
     "  --link PATH    also make PATH a symbolic link to the device\n"
@@ -60,9 +62,15 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if ((arg == "--config" || arg == "--link") && i + 1 < argc) {
       (arg == "--config" ? config_path : link_path) = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << "daqsim " << korvix::kProgramVersionText << "\n";
+      return 0;
     } else {
       std::cerr << kUsage;
-      return arg == "--help" || arg == "-h" ? 0 : 2;
+      return 2;
     }
   }
 

@@ -6,6 +6,7 @@
 //   kvxtool import-scripts PROJECT IN OUT         replaces them from text
 //   kvxtool export-conditionals PROJECT OUT       the same for Conditionals
 //   kvxtool import-conditionals PROJECT IN OUT
+//   kvxtool --help | --version                    the usage or the version
 //
 // Exit status: 0 done, 1 the file was refused (made by a version this one can
 // not read, or a text file the import rejects), 2 a file could not be read or
@@ -47,7 +48,8 @@ constexpr const char* kUsage =
     "       kvxtool export-scripts PROJECT OUT\n"
     "       kvxtool import-scripts PROJECT IN OUT\n"
     "       kvxtool export-conditionals PROJECT OUT\n"
-    "       kvxtool import-conditionals PROJECT IN OUT\n";
+    "       kvxtool import-conditionals PROJECT IN OUT\n"
+    "       kvxtool --help|--version\n";
 
 // Messages break lines with CR; a terminal wants LF.
 std::string ForTerminal(std::string text) {
@@ -214,6 +216,14 @@ int ImportText(const std::string& project, const std::string& in, const std::str
 
 int Run(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "--help" && argc == 2) {
+    std::cout << kUsage;
+    return kExitDone;
+  }
+  if (command == "--version" && argc == 2) {
+    std::cout << "kvxtool " << korvix::kProgramVersionText << '\n';
+    return kExitDone;
+  }
   if (command == "info" && argc == 3) {
     return Info(argv[2]);
   }
