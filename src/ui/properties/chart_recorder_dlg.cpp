@@ -216,9 +216,10 @@ void CChartRecorderDlg::OnOK() {
       CheckChartRecorderEntries(settings, m_scanrate->Text(), m_span->Text(), m_messages);
   m_table.ShowCleaned(settings);
   if (!check.Accepted()) {
-    auto* edit = static_cast<Latin1LineEdit*>(m_table.FocusOf(*check.focus));
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    if (auto* edit = static_cast<Latin1LineEdit*>(m_table.FocusOf(*check.focus))) {
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+    }
     return;
   }
   m_settings = settings;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "properties/data_exchange.h"
 #include "ui/kit/latin1.h"
@@ -128,6 +129,7 @@ bool CWebLoggingDlg::TakeFields() {
   }
   TidyWebLoggingFields(fields);
   m_table.Load(fields);
+  m_table.Accept(std::move(fields));
   return true;
 }
 
