@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -9,7 +10,10 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/command_ids.h"
 #include "automation/step_codes.h"
@@ -246,6 +250,60 @@ TEST_F(ScriptEditorsUiTest, TheConfigurationAddsMovesKeepsItsSizeAndClosesOnEnte
   EXPECT_EQ(profile.GetProfileInt("ScriptViewDimensions", "Width"), 800);
   EXPECT_EQ(profile.GetProfileInt("ScriptViewDimensions", "Height"), 500);
   EXPECT_FALSE(mainwindow.blocked);
+}
+
+// Where a control sits against the window's edges: its top and height, and
+// its distances from the right and the bottom edge.
+struct EdgePlace {
+  int top, height, right, bottom;
+  friend bool operator==(const EdgePlace&, const EdgePlace&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const EdgePlace& p) {
+    return out << "top " << p.top << " height " << p.height << " right " << p.right << " bottom " << p.bottom;
+  }
+};
+
+EdgePlace PlaceIn(const QWidget& window, const QWidget& control) {
+  const QRect at(control.mapTo(&window, QPoint(0, 0)), control.size());
+  return {at.top(), at.height(), window.width() - at.right(), window.height() - at.bottom()};
+}
+
+TEST_F(ScriptEditorsUiTest, TheConfigurationGrowsItsListsAndKeepsItsSideColumnInPlace) {
+  const int script = AddScript("Fill", {kStepExitScript});
+  CScriptConfigurationDlg* dialog = nullptr;
+  std::vector<std::pair<QWidget*, EdgePlace>> opened;
+  UserSteps user(GiveUp());
+  user.Then([&] { return (dialog = Open<CScriptConfigurationDlg>(frame)) != nullptr; },
+            [&] {
+              QWidget* side[] = {dialog->findChild<QLabel*>(), dialog->findChild<Latin1LineEdit*>(),
+                                 Button(*dialog, "Add Step"),  Button(*dialog, "Move Down"),
+                                 Button(*dialog, "Variables"), Button(*dialog, "Close")};
+              for (QWidget* control : side) opened.emplace_back(control, PlaceIn(*dialog, *control));
+              opened.emplace_back(dialog->Palette(), PlaceIn(*dialog, *dialog->Palette()));
+              opened.emplace_back(dialog->StepList(), PlaceIn(*dialog, *dialog->StepList()));
+              dialog->resize(dialog->width() + 150, dialog->height() + 200);
+            });
+  user.Then([&] { return dialog->StepList()->height() == opened.back().second.height + 200; },
+            [&] {
+              for (auto& [control, place] : opened) {
+                const EdgePlace now = PlaceIn(*dialog, *control);
+                if (control == dialog->Palette()) {
+                  EXPECT_EQ(now.top, place.top);
+                  EXPECT_EQ(now.bottom, place.bottom) << "the palette grows downwards";
+                  EXPECT_EQ(now.right, place.right + 150);
+                } else if (control == dialog->StepList()) {
+                  EXPECT_EQ(now.top, place.top);
+                  EXPECT_EQ(now.bottom, place.bottom);
+                  EXPECT_EQ(now.right, place.right) << "the step list grows to the right";
+                } else {
+                  EXPECT_EQ(now, (EdgePlace{place.top, place.height, place.right, place.bottom + 200}))
+                      << control->objectName().toStdString() << " " << control->metaObject()->className();
+                }
+              }
+              PressKey(*dialog, Qt::Key_Escape);
+            });
+  Editors().EditScriptConfiguration(script);
+  WaitForEditorsEnded(subsystems->Editors());
+  EXPECT_TRUE(user.Done());
 }
 
 TEST_F(ScriptEditorsUiTest, AnActionScriptOpensWithItsLabelLocked) {
