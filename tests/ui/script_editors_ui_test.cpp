@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <unistd.h>
@@ -299,6 +302,36 @@ TEST_F(ScriptEditorsUiTest, TheConfigurationGrowsItsListsAndKeepsItsSideColumnIn
                       << control->objectName().toStdString() << " " << control->metaObject()->className();
                 }
               }
+              PressKey(*dialog, Qt::Key_Escape);
+            });
+  Editors().EditScriptConfiguration(script);
+  WaitForEditorsEnded(subsystems->Editors());
+  EXPECT_TRUE(user.Done());
+}
+
+// The tooltip the list shows over the middle of one of its lines; a tip
+// shown before is still there while it fades.
+QString TipOver(QListWidget& list, int row) {
+  const QRect line = list.visualItemRect(list.item(row));
+  QHelpEvent help(QEvent::ToolTip, line.center(), list.viewport()->mapToGlobal(line.center()));
+  QApplication::sendEvent(list.viewport(), &help);
+  return QToolTip::text();
+}
+
+TEST_F(ScriptEditorsUiTest, AStepLineCutAtTheListsEdgeShowsItsWholeTextAsItsTooltip) {
+  const int script = AddScript("Fill", {kStepIf, kStepTransmitCommand, kStepEndIf});
+  doc.m_scripts[script].steps[1].param1 = std::string(60, 'A');
+  doc.m_scripts[script].steps[1].param2 = "Tank Level";
+  CScriptConfigurationDlg* dialog = nullptr;
+  UserSteps user(GiveUp());
+  user.Then([&] { return (dialog = Open<CScriptConfigurationDlg>(frame)) != nullptr; },
+            [&] {
+              QListWidget& steps = *dialog->StepList();
+              EXPECT_EQ(TipOver(*dialog->Palette(), 9), "");
+              EXPECT_EQ(TipOver(steps, 0), "");
+              EXPECT_EQ(TipOver(steps, 1).toStdString(),
+                        "<Transmit Command> , " + std::string(60, 'A') + " , Tank Level");
+              EXPECT_GT(steps.horizontalScrollBar()->maximum(), 0) << "the cut line can be scrolled into sight";
               PressKey(*dialog, Qt::Key_Escape);
             });
   Editors().EditScriptConfiguration(script);
