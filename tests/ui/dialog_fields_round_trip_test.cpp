@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "automation/step_codes.h"
-#include "document/archive.h"
 #include "document/kind_traits.h"
-#include "document/project_writer.h"
-#include "document/record_layouts.h"
+#include "field_members.h"
 #include "platform/testing/recording_message_sink.h"
 #include "properties/button_array_properties.h"
 #include "properties/chart_recorder_properties.h"
@@ -24,6 +24,7 @@
 #include "properties/pi_controller_properties.h"
 #include "properties/pivot_tracker_properties.h"
 #include "properties/push_button_properties.h"
+#include "properties/shared_checks.h"
 #include "properties/state_properties.h"
 #include "properties/text_box_properties.h"
 #include "properties/text_window_properties.h"
@@ -33,6 +34,7 @@
 #include "ui/automation/script_conditional_dlg.h"
 #include "ui/automation/script_step_dlg.h"
 #include "ui/automation/variable_dlg.h"
+#include "ui/kit/latin1_edits.h"
 #include "ui/properties/button_properties_dlg.h"
 #include "ui/properties/chart_recorder_dlg.h"
 #include "ui/properties/data_window_dlg.h"
@@ -47,6 +49,7 @@
 #include "ui/properties/pi_controller_dlg.h"
 #include "ui/properties/pivot_tracker_dlg.h"
 #include "ui/properties/print_label_dlg.h"
+#include "ui/properties/property_dialog.h"
 #include "ui/properties/push_button_dlg.h"
 #include "ui/properties/rocker_switch_dlg.h"
 #include "ui/properties/signal_lamp_dlg.h"
@@ -56,164 +59,206 @@
 #include "ui/properties/wind_vane_dlg.h"
 #include "ui/recording/web_logging_dlg.h"
 
-// Every declared field of every property dialog shows what it loaded and
-// gives it back unchanged: a record filled field by field goes through its
-// dialog untouched and is stored back, and must come out as the same bytes
-// as the record stored straight from its loaded fields.
+// Every member of every dialog's fields is declared once: a dialog loaded
+// with every member away from its default shows each and reads each back,
+// and every field its check can refuse has a control to take the focus.
 
 namespace korvix {
 namespace {
 
-// Gives every stored field of a record a value: numbers that take turns at
-// 1 and 0, which every check box, radio pair and combo can show, and texts
-// that all differ.
-class Filler {
-public:
-  explicit Filler(CKorvixDoc& doc) : m_doc(doc) {}
+using fieldmembers::EnumeratorCount;
+using fieldmembers::Filled;
+using fieldmembers::Leaves;
 
-  CKorvixDoc& Doc() { return m_doc; }
+template <auto Value>
+std::string EnumeratorName() {
+  const std::string_view signature = __PRETTY_FUNCTION__;
+  const std::size_t from = signature.find("Value = ") + 8;
+  return std::string(signature.substr(from, signature.find_first_of(";]", from) - from));
+}
 
-  void Int(int& v) { v = 1 - Next() % 2; }
-  void Dword(std::uint32_t& v) { v = static_cast<std::uint32_t>(1 - Next() % 2); }
-  void Double(double& v) { v = 1.25 + Next() % 3; }
-  void Text(std::string& v) { v = "t" + std::to_string(Next()); }
-  void Password(std::string& v) { Text(v); }
-  template <std::size_t N>
-  void Block(std::array<std::uint8_t, N>&) {}
-  void RectBlock(Rect&) {}
-  void ColumnWidths(std::array<int, kLogColumnCount>&) {}
-  void WidthFactor(double& v, double) { Double(v); }
-  void HeightFactor(double& v, double, double) { Double(v); }
-  template <class L>
-  void Count(L&, const char*) {}
-  template <class L>
-  void List(L&) {}
+template <class Field, int... N>
+std::vector<std::string> Names(std::integer_sequence<int, N...>) {
+  return {EnumeratorName<static_cast<Field>(N)>()...};
+}
 
-private:
-  int Next() { return m_next++; }
+// The fields a dialog's check can refuse are the values of its field enum,
+// less those of a shared enum that name fields the dialog has not.
+template <class Fields, class Field>
+void ExpectEveryRefusalFocuses(const FieldTable<Fields, Field>& table, std::initializer_list<Field> absent) {
+  constexpr int count = EnumeratorCount<Field>();
+  static_assert(count > 0);
+  const std::vector<std::string> names = Names<Field>(std::make_integer_sequence<int, count>{});
+  for (int value = 0; value < count; ++value) {
+    const Field field = static_cast<Field>(value);
+    const bool hasnone = std::find(absent.begin(), absent.end(), field) != absent.end();
+    EXPECT_EQ(table.FocusOf(field) == nullptr, hasnone) << names[value];
+  }
+}
 
-  CKorvixDoc& m_doc;
-  int m_next = 0;
+template <class Table>
+struct RefusalOf;
+template <class Fields, class Field>
+struct RefusalOf<FieldTable<Fields, Field>> {
+  using type = Field;
+};
+template <class Dialog>
+using DialogRefusal = typename RefusalOf<std::remove_cvref_t<decltype(std::declval<const Dialog&>().Table())>>::type;
+
+// `filled` was loaded into `dialog`; what `keep` stores of the fields must
+// come back from the controls as it went in.
+template <class Dialog, class Fields, class Keep = std::identity>
+void ExpectDeclared(const Dialog& dialog, const Fields& filled,
+                    std::initializer_list<DialogRefusal<Dialog>> absent = {}, Keep keep = {}) {
+  EXPECT_EQ(Leaves(keep(dialog.Table().Read())), Leaves(filled));
+  ExpectEveryRefusalFocuses(dialog.Table(), absent);
+}
+
+enum class ProbeField { Shown, Unshown };
+struct ProbeFields {
+  std::string text;
 };
 
-// A face with no tick marks offers no sub marks, so a filled record has
-// tick marks wherever it has sub marks.
-template <class Fields>
-void GiveSubMarksTheirTicks(Fields& fields) {
-  if constexpr (requires { fields.tickmarks + fields.submarks; }) {
-    fields.tickmarks = 1;
-    fields.submarks = 1;
+// One field, shown back only as typed; its check trims it and refuses what
+// the test says.
+class ProbeDialog final : public PropertyDialog {
+public:
+  ProbeDialog(MessageSink& messages, std::optional<ProbeField> refused)
+      : PropertyDialog(nullptr, messages, "Probe", "Probe.htm"), m_refused(refused) {
+    m_edit = m_table.Add<&ProbeFields::text>(new Latin1LineEdit(10, this), ProbeField::Shown);
+    Body()->addWidget(m_edit);
+    m_table.Load({" x "});
+  }
+  ProbeFields Fields() const { return m_table.Accepted(); }
+
+  Latin1LineEdit* m_edit;
+
+private:
+  void OnOK() override {
+    EndChecked(m_table, [this](ProbeFields& fields) {
+      fields.text = TrimEntry(fields.text);
+      return OkCheck<ProbeField>{m_refused};
+    });
+  }
+
+  std::optional<ProbeField> m_refused;
+  FieldTable<ProbeFields, ProbeField> m_table;
+};
+
+TEST(DialogOk, ARefusalFocusesItsFieldOrLeavesTheFocusAndOkStoresTheCheckedFields) {
+  RecordingMessageSink messages;
+  for (const std::optional<ProbeField> refused :
+       {std::optional(ProbeField::Shown), std::optional(ProbeField::Unshown), std::optional<ProbeField>()}) {
+    ProbeDialog dialog(messages, refused);
+    dialog.show();
+    dialog.OkButton()->setFocus();
+    dialog.OkButton()->click();
+    EXPECT_EQ(dialog.isVisible(), refused.has_value());
+    if (refused == ProbeField::Shown) {
+      EXPECT_EQ(dialog.focusWidget(), dialog.m_edit);
+    } else if (refused == ProbeField::Unshown) {
+      EXPECT_EQ(dialog.focusWidget(), dialog.OkButton());
+    }
+    if (!refused) {
+      EXPECT_EQ(dialog.result(), QDialog::Accepted);
+      EXPECT_EQ(dialog.Fields().text, "x") << "the check's text, not the control's";
+      EXPECT_EQ(dialog.m_edit->Text(), " x ");
+    }
   }
 }
 
 class DialogFieldsRoundTrip : public ::testing::Test {
 protected:
-  template <class Record>
-  Record Filled() {
-    Record record{};
-    Filler filler(doc);
-    Layout(filler, record);
-    return record;
-  }
-
-  template <class Record>
-  std::string Bytes(Record record) {
-    ArchiveWriter out;
-    ProjectWriter writer(out, doc);
-    Layout(writer, record);
-    return out.TakeData();
-  }
-
-  template <class Dialog, class... Args>
-  static auto FieldsOf(Args&&... args) {
-    Dialog dialog(std::forward<Args>(args)...);
-    return dialog.Fields();
-  }
-
+  // Loads the kind's dialog with every member filled.
   template <ScreenObjectKind K>
-  typename PropertyKind<K>::Fields ThroughDialog(const typename PropertyKind<K>::Fields& fields) {
+  void ExpectKindDeclared() {
     using enum ScreenObjectKind;
+    using VF = ValueField;
+    const auto fields = KeptByTheRecord<K>(Filled<typename PropertyKind<K>::Fields>());
+    const auto keep = [](const auto& shown) { return KeptByTheRecord<K>(shown); };
     if constexpr (K == TextBox)
-      return FieldsOf<CTextBoxDlg>(nullptr, messages, chooser, fields);
+      ExpectDeclared(CTextBoxDlg(nullptr, messages, chooser, fields), fields, {}, keep);
     else if constexpr (K == ImageBox)
-      return FieldsOf<CImageBoxDlg>(nullptr, messages, chooser, fields);
+      ExpectDeclared(CImageBoxDlg(nullptr, messages, chooser, fields), fields, {}, keep);
     else if constexpr (K == DataWindow)
-      return FieldsOf<CDataWindowDlg>(nullptr, messages, chooser, fields, names);
+      ExpectDeclared(
+          CDataWindowDlg(nullptr, messages, chooser, fields, names), fields,
+          {VF::Title, VF::OutputLabel, VF::ScaleEnd, VF::ScaleStart, VF::WarnLevel, VF::FullData, VF::ZeroData}, keep);
     else if constexpr (K == TextWindow)
-      return FieldsOf<CTextWindowDlg>(nullptr, messages, chooser, fields);
+      ExpectDeclared(CTextWindowDlg(nullptr, messages, chooser, fields), fields, {}, keep);
     else if constexpr (K == InputWindow)
-      return FieldsOf<CInputWindowDlg>(nullptr, chooser, fields, services);
+      ExpectDeclared(CInputWindowDlg(nullptr, chooser, fields, services), fields, {}, keep);
     else if constexpr (K == LevelGauge)
-      return FieldsOf<CLevelGaugeDlg>(nullptr, messages, chooser, fields, names);
+      ExpectDeclared(CLevelGaugeDlg(nullptr, messages, chooser, fields, names), fields,
+                     {VF::Prefix, VF::Suffix, VF::HighTrip, VF::LowTrip, VF::WarnLevel, VF::FullData, VF::ZeroData},
+                     keep);
     else if constexpr (K == DialGauge)
-      return FieldsOf<CDialGaugeDlg>(nullptr, messages, chooser, fields, names);
+      ExpectDeclared(CDialGaugeDlg(nullptr, messages, chooser, fields, names), fields, kGaugeAbsent, keep);
     else if constexpr (K == MeterGauge)
-      return FieldsOf<CMeterGaugeDlg>(nullptr, messages, chooser, fields, names);
+      ExpectDeclared(CMeterGaugeDlg(nullptr, messages, chooser, fields, names), fields, kGaugeAbsent, keep);
     else if constexpr (K == VerticalGauge)
-      return FieldsOf<CVertGaugeDlg>(nullptr, messages, chooser, fields, names);
+      ExpectDeclared(CVertGaugeDlg(nullptr, messages, chooser, fields, names), fields, kGaugeAbsent, keep);
     else if constexpr (K == HorizontalGauge)
-      return FieldsOf<CHorzGaugeDlg>(nullptr, messages, chooser, fields, names);
+      ExpectDeclared(CHorzGaugeDlg(nullptr, messages, chooser, fields, names), fields, kGaugeAbsent, keep);
     else if constexpr (K == DualHandGauge)
-      return FieldsOf<CDualHandGaugeDlg>(nullptr, messages, chooser, fields, names);
+      ExpectDeclared(CDualHandGaugeDlg(nullptr, messages, chooser, fields, names), fields,
+                     {VF::Prefix, VF::Suffix, VF::HighTrip, VF::LowTrip, VF::ScaleEnd, VF::ScaleStart, VF::WarnLevel,
+                      VF::FullData, VF::ZeroData},
+                     keep);
     else if constexpr (K == WindVane)
-      return FieldsOf<CWindVaneDlg>(nullptr, messages, chooser, fields, names);
+      ExpectDeclared(CWindVaneDlg(nullptr, messages, chooser, fields, names), fields,
+                     {VF::Prefix, VF::Suffix, VF::Multiplier, VF::Offset, VF::LookupTable, VF::Formula, VF::HighTrip,
+                      VF::LowTrip, VF::ScaleEnd, VF::ScaleStart, VF::WarnLevel},
+                     keep);
     else if constexpr (K == PivotTracker)
-      return FieldsOf<CPivotTrackerDlg>(nullptr, messages, chooser, names, fields);
+      ExpectDeclared(CPivotTrackerDlg(nullptr, messages, chooser, names, fields), fields, {}, keep);
     else if constexpr (K == SignalLamp)
-      return FieldsOf<CSignalLampDlg>(nullptr, messages, chooser, fields);
+      ExpectDeclared(CSignalLampDlg(nullptr, messages, chooser, fields), fields, {StateObjectField::ResetValue}, keep);
     else if constexpr (K == EventCounter)
-      return FieldsOf<CEventCounterDlg>(nullptr, messages, chooser, fields);
+      ExpectDeclared(CEventCounterDlg(nullptr, messages, chooser, fields), fields, {}, keep);
     else if constexpr (K == EventTimer)
-      return FieldsOf<CEventTimerDlg>(nullptr, messages, chooser, fields);
+      ExpectDeclared(CEventTimerDlg(nullptr, messages, chooser, fields), fields, {}, keep);
     else if constexpr (K == PushButton)
-      return FieldsOf<CPushButtonDlg>(nullptr, chooser, fields, services);
+      ExpectDeclared(CPushButtonDlg(nullptr, chooser, fields, services), fields, {}, keep);
     else if constexpr (K == RockerSwitch)
-      return FieldsOf<CRockerSwitchDlg>(nullptr, messages, chooser, names, fields);
+      ExpectDeclared(CRockerSwitchDlg(nullptr, messages, chooser, names, fields), fields, {}, keep);
     else if constexpr (K == SliderControl)
-      return FieldsOf<CSliderControlDlg>(nullptr, messages, chooser, names, fields);
+      ExpectDeclared(CSliderControlDlg(nullptr, messages, chooser, names, fields), fields, {}, keep);
     else
-      return FieldsOf<CPIControllerDlg>(nullptr, messages, chooser, names, fields);
+      ExpectDeclared(CPIControllerDlg(nullptr, messages, chooser, names, fields), fields, {}, keep);
   }
 
+  // What the kind's record keeps of `fields`: a member it does not keep
+  // comes back as its default, and its dialog need not show it.
   template <ScreenObjectKind K>
-  void ExpectRoundTrip() {
-    RecordOf<K> record = Filled<RecordOf<K>>();
-    typename PropertyKind<K>::Fields filled = PropertyKind<K>::Load(record);
-    GiveSubMarksTheirTicks(filled);
-    PropertyKind<K>::Store(filled, record);
-    RecordOf<K> stored = record;
-    PropertyKind<K>::Store(PropertyKind<K>::Load(record), stored);
-    RecordOf<K> throughdialog = record;
-    PropertyKind<K>::Store(ThroughDialog<K>(PropertyKind<K>::Load(record)), throughdialog);
-    EXPECT_EQ(Bytes(throughdialog), Bytes(stored));
+  static typename PropertyKind<K>::Fields KeptByTheRecord(const typename PropertyKind<K>::Fields& fields) {
+    RecordOf<K> record{};
+    PropertyKind<K>::Store(fields, record);
+    return PropertyKind<K>::Load(record);
   }
 
   // A sub button's dialog edits one button of the array.
-  void ExpectButtonRoundTrip() {
-    const ButtonArrayButton button = Filled<ButtonArrayButton>();
-    ButtonArrayButton stored = button;
-    StoreArrayButtonFields(LoadArrayButtonFields(button), stored);
-    ButtonArrayButton throughdialog = button;
-    StoreArrayButtonFields(FieldsOf<CButtonPropertiesDlg>(nullptr, chooser, LoadArrayButtonFields(button), services),
-                           throughdialog);
-    EXPECT_EQ(Bytes(throughdialog), Bytes(stored));
+  void ExpectArrayButtonDeclared() {
+    const auto button = Filled<ArrayButtonFields>();
+    ExpectDeclared(CButtonPropertiesDlg(nullptr, chooser, button, services), button);
   }
 
-  // The recorder hands its settings back only through "Close", which
-  // checks the numbers shown as texts first.
-  void ExpectChartRecorderRoundTrip() {
-    ChartRecorderRecord record = Filled<ChartRecorderRecord>();
-    record.scanrate = kMinChartScanRate;
-    record.span = kMaxChartSpan;
-    ChartRecorderRecord stored = record;
-    StoreChartRecorderSettings(LoadChartRecorderSettings(record), stored);
-    CChartRecorderDlg dialog(nullptr, messages, chooser, LoadChartRecorderSettings(record));
+  // The scan rate and the span are texts that only "Close" reads, so the
+  // recorder's settings are compared as "Close" accepted them.
+  void ExpectChartRecorderDeclared() {
+    auto settings = Filled<ChartRecorderSettings>();
+    settings.scanrate = kMinChartScanRate;
+    settings.span = kMaxChartSpan;
+    CChartRecorderDlg dialog(nullptr, messages, chooser, settings);
     dialog.accept();
     ASSERT_EQ(dialog.m_accepted, 1);
-    ChartRecorderRecord throughdialog = record;
-    StoreChartRecorderSettings(dialog.Settings(), throughdialog);
-    EXPECT_EQ(Bytes(throughdialog), Bytes(stored));
+    EXPECT_EQ(Leaves(dialog.Settings()), Leaves(settings));
+    ExpectEveryRefusalFocuses(dialog.Table(), {});
   }
+
+  static constexpr std::initializer_list<ValueField> kGaugeAbsent = {ValueField::Prefix,   ValueField::Suffix,
+                                                                     ValueField::HighTrip, ValueField::LowTrip,
+                                                                     ValueField::FullData, ValueField::ZeroData};
 
   CKorvixDoc doc;
   RecordingMessageSink messages;
@@ -226,51 +271,50 @@ protected:
   ActionSlotServices services{messages, doc, reports, names};
 };
 
-TEST_F(DialogFieldsRoundTrip, EveryKindsDialogGivesBackTheRecordItLoaded) {
+TEST_F(DialogFieldsRoundTrip, EveryKindsDialogDeclaresEveryField) {
   int kinds = 0;
   ForEachKind([&](auto tag) {
     constexpr ScreenObjectKind kind = decltype(tag)::value;
     SCOPED_TRACE(KindIndex(kind));
     if constexpr (kind == ScreenObjectKind::ButtonArray)
-      ExpectButtonRoundTrip();
+      ExpectArrayButtonDeclared();
     else if constexpr (kind == ScreenObjectKind::ChartRecorder)
-      ExpectChartRecorderRoundTrip();
+      ExpectChartRecorderDeclared();
     else
-      ExpectRoundTrip<kind>();
+      ExpectKindDeclared<kind>();
     ++kinds;
   });
   EXPECT_EQ(kinds, kObjectKindCount);
 }
 
-TEST_F(DialogFieldsRoundTrip, TheSettingsDialogsGiveBackTheFieldsTheyLoaded) {
-  const EmailServerFields server{"smtp.example", "25", 2, "user", "secret", "Sender", "a@b.example", "r@b.example"};
-  EXPECT_EQ(FieldsOf<CEmailServerDlg>(nullptr, messages, server), server);
+TEST_F(DialogFieldsRoundTrip, EverySettingsDialogDeclaresEveryField) {
+  const auto server = Filled<EmailServerFields>();
+  ExpectDeclared(CEmailServerDlg(nullptr, messages, server), server);
 
-  const EmailFields email{"to@b.example", "line one\r\nline two"};
-  EXPECT_EQ(FieldsOf<CEmailDlg>(nullptr, messages, doc, reports, email, names), email);
+  const auto email = Filled<EmailFields>();
+  ExpectDeclared(CEmailDlg(nullptr, messages, doc, reports, email, names), email);
 
-  const PrintLabelFields label{"second", "label {t1}", 2, "bar {t2}", 1};
-  EXPECT_EQ(FieldsOf<CPrintLabelDlg>(nullptr, messages, label, names, std::vector<std::string>{"first", "second"}),
-            label);
+  auto label = Filled<PrintLabelFields>();
+  label.printer.clear();
+  ExpectDeclared(CPrintLabelDlg(nullptr, messages, label, names, std::vector<std::string>{}), label);
 
-  const PollingFields polling{"500", "3", "20"};
-  EXPECT_EQ(FieldsOf<CDataPollingDlg>(nullptr, messages, polling), polling);
+  const auto polling = Filled<PollingFields>();
+  ExpectDeclared(CDataPollingDlg(nullptr, messages, polling), polling);
 
-  const RunLoopInitFields init{"A1\r\nB2\r\n", 1, 1, "Start", "C3\r\n"};
-  EXPECT_EQ(FieldsOf<CRunLoopInitDlg>(nullptr, messages, init, names), init);
+  const auto init = Filled<RunLoopInitFields>();
+  ExpectDeclared(CRunLoopInitDlg(nullptr, messages, init, names), init);
 
-  const VariableFields variable{"Level", 2, 0, 1};
-  EXPECT_EQ(FieldsOf<CVariableDlg>(nullptr, messages, doc, 0, variable), variable);
+  const auto variable = Filled<VariableFields>();
+  ExpectDeclared(CVariableDlg(nullptr, messages, doc, 0, variable), variable);
 
-  const ScriptStepFields step{"Message {t1}", "t2", 3, 4};
-  EXPECT_EQ(FieldsOf<CScriptStepDlg>(nullptr, messages, chooser, kStepShowMessage, step, names), step);
+  const auto step = Filled<ScriptStepFields>();
+  ExpectDeclared(CScriptStepDlg(nullptr, messages, chooser, kStepShowMessage, step, names), step, {StepDlgField::None});
 
-  const std::string condition = "{t1} > 5\r\nAND {t2} < 3";
-  EXPECT_EQ(CScriptConditionalDlg(nullptr, messages, "If", condition, names).Expression(), condition);
+  const auto condition = Filled<std::string>();
+  ExpectDeclared(CScriptConditionalDlg(nullptr, messages, "If", condition, names), condition);
 
-  const WebLoggingFields web{"ftp.example", "logs", "user", "secret", "21",     "log.htm", "2",
-                             "40",          "10",   3,      4,        "Header", 5};
-  EXPECT_EQ(FieldsOf<CWebLoggingDlg>(nullptr, messages, chooser, web, FtpSettingsTrial{}), web);
+  const auto web = Filled<WebLoggingFields>();
+  ExpectDeclared(CWebLoggingDlg(nullptr, messages, chooser, web, FtpSettingsTrial{}), web);
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/command_ids.h"
 #include "automation/step_codes.h"
@@ -246,6 +253,90 @@ TEST_F(ScriptEditorsUiTest, TheConfigurationAddsMovesKeepsItsSizeAndClosesOnEnte
   EXPECT_EQ(profile.GetProfileInt("ScriptViewDimensions", "Width"), 800);
   EXPECT_EQ(profile.GetProfileInt("ScriptViewDimensions", "Height"), 500);
   EXPECT_FALSE(mainwindow.blocked);
+}
+
+// Where a control sits against the window's edges: its top and height, and
+// its distances from the right and the bottom edge.
+struct EdgePlace {
+  int top, height, right, bottom;
+  friend bool operator==(const EdgePlace&, const EdgePlace&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const EdgePlace& p) {
+    return out << "top " << p.top << " height " << p.height << " right " << p.right << " bottom " << p.bottom;
+  }
+};
+
+EdgePlace PlaceIn(const QWidget& window, const QWidget& control) {
+  const QRect at(control.mapTo(&window, QPoint(0, 0)), control.size());
+  return {at.top(), at.height(), window.width() - at.right(), window.height() - at.bottom()};
+}
+
+TEST_F(ScriptEditorsUiTest, TheConfigurationGrowsItsListsAndKeepsItsSideColumnInPlace) {
+  const int script = AddScript("Fill", {kStepExitScript});
+  CScriptConfigurationDlg* dialog = nullptr;
+  std::vector<std::pair<QWidget*, EdgePlace>> opened;
+  UserSteps user(GiveUp());
+  user.Then([&] { return (dialog = Open<CScriptConfigurationDlg>(frame)) != nullptr; },
+            [&] {
+              QWidget* side[] = {dialog->findChild<QLabel*>(), dialog->findChild<Latin1LineEdit*>(),
+                                 Button(*dialog, "Add Step"),  Button(*dialog, "Move Down"),
+                                 Button(*dialog, "Variables"), Button(*dialog, "Close")};
+              for (QWidget* control : side) opened.emplace_back(control, PlaceIn(*dialog, *control));
+              opened.emplace_back(dialog->Palette(), PlaceIn(*dialog, *dialog->Palette()));
+              opened.emplace_back(dialog->StepList(), PlaceIn(*dialog, *dialog->StepList()));
+              dialog->resize(dialog->width() + 150, dialog->height() + 200);
+            });
+  user.Then([&] { return dialog->StepList()->height() == opened.back().second.height + 200; },
+            [&] {
+              for (auto& [control, place] : opened) {
+                const EdgePlace now = PlaceIn(*dialog, *control);
+                if (control == dialog->Palette()) {
+                  EXPECT_EQ(now.top, place.top);
+                  EXPECT_EQ(now.bottom, place.bottom) << "the palette grows downwards";
+                  EXPECT_EQ(now.right, place.right + 150);
+                } else if (control == dialog->StepList()) {
+                  EXPECT_EQ(now.top, place.top);
+                  EXPECT_EQ(now.bottom, place.bottom);
+                  EXPECT_EQ(now.right, place.right) << "the step list grows to the right";
+                } else {
+                  EXPECT_EQ(now, (EdgePlace{place.top, place.height, place.right, place.bottom + 200}))
+                      << control->objectName().toStdString() << " " << control->metaObject()->className();
+                }
+              }
+              PressKey(*dialog, Qt::Key_Escape);
+            });
+  Editors().EditScriptConfiguration(script);
+  WaitForEditorsEnded(subsystems->Editors());
+  EXPECT_TRUE(user.Done());
+}
+
+// The tooltip the list shows over the middle of one of its lines; a tip
+// shown before is still there while it fades.
+QString TipOver(QListWidget& list, int row) {
+  const QRect line = list.visualItemRect(list.item(row));
+  QHelpEvent help(QEvent::ToolTip, line.center(), list.viewport()->mapToGlobal(line.center()));
+  QApplication::sendEvent(list.viewport(), &help);
+  return QToolTip::text();
+}
+
+TEST_F(ScriptEditorsUiTest, AStepLineCutAtTheListsEdgeShowsItsWholeTextAsItsTooltip) {
+  const int script = AddScript("Fill", {kStepIf, kStepTransmitCommand, kStepEndIf});
+  doc.m_scripts[script].steps[1].param1 = std::string(60, 'A');
+  doc.m_scripts[script].steps[1].param2 = "Tank Level";
+  CScriptConfigurationDlg* dialog = nullptr;
+  UserSteps user(GiveUp());
+  user.Then([&] { return (dialog = Open<CScriptConfigurationDlg>(frame)) != nullptr; },
+            [&] {
+              QListWidget& steps = *dialog->StepList();
+              EXPECT_EQ(TipOver(*dialog->Palette(), 9), "");
+              EXPECT_EQ(TipOver(steps, 0), "");
+              EXPECT_EQ(TipOver(steps, 1).toStdString(),
+                        "<Transmit Command> , " + std::string(60, 'A') + " , Tank Level");
+              EXPECT_GT(steps.horizontalScrollBar()->maximum(), 0) << "the cut line can be scrolled into sight";
+              PressKey(*dialog, Qt::Key_Escape);
+            });
+  Editors().EditScriptConfiguration(script);
+  WaitForEditorsEnded(subsystems->Editors());
+  EXPECT_TRUE(user.Done());
 }
 
 TEST_F(ScriptEditorsUiTest, AnActionScriptOpensWithItsLabelLocked) {

@@ -179,8 +179,8 @@ TEST_F(WebLoggingDlgTest, SwatchesShowTheirColourAndTakeThePickersChoice) {
   QMouseEvent press(QEvent::MouseButtonPress, at, swatches[0]->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
   QApplication::sendEvent(swatches[0], &press);
   EXPECT_EQ(pickerpresets, std::vector<int>{defaults.m_weblogtextcolor});
-  EXPECT_EQ(dialog->Fields().weblogtextcolor, 0x0000FF);
-  EXPECT_EQ(dialog->Fields().weblogbgcolor, defaults.m_weblogbgcolor);
+  EXPECT_EQ(swatches[0]->Colour(), 0x0000FF);
+  EXPECT_EQ(swatches[1]->Colour(), defaults.m_weblogbgcolor);
 }
 
 TEST_F(WebLoggingDlgTest, F1OpensTheWebLoggingPage) {

@@ -16,7 +16,10 @@ class CDataPollingDlg final : public PropertyDialog {
 public:
   CDataPollingDlg(QWidget* parent, MessageSink& messages, const PollingFields& fields);
 
-  PollingFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  PollingFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* FieldEdit(PollingField field) const;
   QPushButton* UseDefaultButton() const { return m_usedefault; }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/kit/cut_line_tips.h"
 #include "ui/kit/latin1.h"
 #include "ui/shell/help.h"
 
@@ -55,6 +56,7 @@ ListEditorDialog::ListEditorDialog(QWidget* mainwindow, const char* caption, con
   ConnectRequest(m_copy, m_copyrequest);
   ConnectRequest(m_paste, m_pasterequest);
   ConnectDoubleClick(m_list, m_editrequest);
+  ShowCutLinesAsTips(m_list);
   SetCloseButton(close);
   AddHelpKey(this, helppage);
 }

@@ -20,7 +20,10 @@ class CRunLoopInitDlg final : public PropertyDialog {
 public:
   CRunLoopInitDlg(QWidget* parent, MessageSink& messages, const RunLoopInitFields& fields, std::string namelist);
 
-  RunLoopInitFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  RunLoopInitFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1TextEdit* InitCommandsEdit() const { return m_initcommands; }
   Latin1LineEdit* StartScriptEdit() const { return m_startscript; }

@@ -18,8 +18,10 @@ public:
   CScriptConditionalDlg(QWidget* parent, MessageSink& messages, const std::string& explain,
                         const std::string& expression, std::string namelist);
 
-  // Normalised and checked, after OK.
-  std::string Expression() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  std::string Expression() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1TextEdit* ExpressionField() const { return m_edit; }
 

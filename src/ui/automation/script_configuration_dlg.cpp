@@ -40,9 +40,10 @@ constexpr const char* kHeightKey = "Height";
 constexpr int kIdLabelLimit = 70;
 constexpr int kPaletteTabUnits = 5;
 constexpr int kPaletteWidthUnits = 120;
-constexpr int kStepListWidthUnits = 120;
+constexpr int kStepListWidthUnits = 200;
 constexpr int kStepListTabUnits = 10;
 constexpr int kMinimumWidthPercent = 80;
+constexpr int kCloseGapUnits = 14;
 }  // namespace
 
 CScriptConfigurationDlg::CScriptConfigurationDlg(QWidget* mainwindow, Profile& profile, const std::string& idlabel,
@@ -85,9 +86,12 @@ CScriptConfigurationDlg::CScriptConfigurationDlg(QWidget* mainwindow, Profile& p
   side->addWidget(modify);
   auto* variables = new QPushButton(kVariablesText);
   side->addWidget(variables);
-  side->addStretch(1);
   auto* close = new QPushButton(kCloseText);
+  side->addSpacing(DialogUnitsY(this, kCloseGapUnits));
   side->addWidget(close);
+  // A taller window gives its height to the lists alone: the side column
+  // keeps its place under the top edge.
+  side->addStretch(1);
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(palettegroup);

@@ -19,6 +19,9 @@ constexpr const char* kStepGroup = "Step Function";
 constexpr const char* kColoursText = "Using these Colors:";
 constexpr const char* kOnText = "on";
 constexpr int kMinimumWidthUnits = 230;
+// Room for a command or a label of the length most steps hold.
+constexpr int kFieldWidthUnits = 150;
+constexpr int kRowGapUnits = 4;
 
 using F = ScriptStepFields;
 
@@ -61,6 +64,7 @@ CScriptStepDlg::CScriptStepDlg(QWidget* parent, MessageSink& messages, ColourCho
   m_color2->setEnabled(setup.colours);
   if (setup.colours) {
     auto* colours = new QHBoxLayout;
+    colours->setSpacing(DialogUnitsX(this, kRowGapUnits));
     colours->addWidget(new QLabel(kColoursText, group));
     colours->addWidget(m_color1);
     colours->addWidget(new QLabel(kOnText, group));
@@ -74,6 +78,8 @@ CScriptStepDlg::CScriptStepDlg(QWidget* parent, MessageSink& messages, ColourCho
     m_color2->hide();
   }
   grid->setColumnStretch(1, 1);
+  grid->setVerticalSpacing(DialogUnitsY(this, kRowGapUnits));
+  for (Latin1LineEdit* field : {m_param1, m_param2}) field->setMinimumWidth(DialogUnitsX(this, kFieldWidthUnits));
   Body()->addWidget(group);
   Body()->addStretch(1);
 

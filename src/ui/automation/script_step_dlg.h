@@ -21,8 +21,10 @@ public:
   CScriptStepDlg(QWidget* parent, MessageSink& messages, ColourChooser chooser, int code,
                  const ScriptStepFields& fields, std::string namelist);
 
-  // The fields as checked, after OK.
-  ScriptStepFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  ScriptStepFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* FirstField() const { return m_param1; }
   Latin1LineEdit* SecondField() const { return m_param2; }

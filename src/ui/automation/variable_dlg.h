@@ -17,7 +17,10 @@ class CVariableDlg final : public PropertyDialog {
 public:
   CVariableDlg(QWidget* parent, MessageSink& messages, const CKorvixDoc& doc, int index, const VariableFields& fields);
 
-  VariableFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  VariableFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* IdLabelEdit() const { return m_idlabel; }
   QComboBox* FormatCombo() const { return m_formatsel; }

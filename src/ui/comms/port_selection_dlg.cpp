@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "comms/port_map.h"
+#include "ui/kit/cut_line_tips.h"
 #include "ui/kit/latin1.h"
 
 namespace korvix {
@@ -72,6 +73,7 @@ CPortSelectionDlg::CPortSelectionDlg(PortSelection& ports, ComLink& link, Profil
   layout->addWidget(m_ports);
   layout->addLayout(form);
   layout->addWidget(new QLabel("Serial devices present:", this));
+  ShowCutLinesAsTips(m_present);
   layout->addWidget(m_present);
   layout->addWidget(buttons);
 

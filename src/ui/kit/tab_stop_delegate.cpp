@@ -21,12 +21,29 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   int x = 0;
   const QStringList pieces = text.split(QLatin1Char('\t'));
   for (qsizetype i = 0; i < pieces.size(); ++i) {
-    if (i > 0) x = (x / m_distance + 1) * m_distance;
+    if (i > 0) x = NextStop(x);
     const QRect piece(area.left() + x, area.top(), area.width() - x, area.height());
     painter->drawText(piece, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces.at(i));
     x += item.fontMetrics.horizontalAdvance(pieces.at(i));
   }
   painter->restore();
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem item = option;
+  initStyleOption(&item, index);
+  const QSize plain = CutLineTipDelegate::sizeHint(option, index);
+  return {plain.width() - item.fontMetrics.horizontalAdvance(item.text) + TextWidth(item, item.text), plain.height()};
+}
+
+int TabStopDelegate::TextWidth(const QStyleOptionViewItem& item, const QString& text) const {
+  int x = 0;
+  const QStringList pieces = text.split(QLatin1Char('\t'));
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    if (i > 0) x = NextStop(x);
+    x += item.fontMetrics.horizontalAdvance(pieces.at(i));
+  }
+  return x;
 }
 
 }  // namespace korvix

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "properties/property_choices.h"
+#include "ui/kit/cut_line_tips.h"
 #include "ui/kit/latin1.h"
 #include "ui/kit/latin1_edits.h"
 #include "ui/properties/property_dialog.h"
@@ -98,6 +99,7 @@ CButtonArrayDlg::CButtonArrayDlg(QWidget* mainwindow, MessageSink& messages, con
   ConnectRequest(m_deletebutton, m_delete);
   ConnectRequest(m_moveupbutton, m_moveup);
   ConnectRequest(m_movedownbutton, m_movedown);
+  ShowCutLinesAsTips(m_list);
   ConnectDoubleClick(m_list, m_edit);
   SetCloseButton(m_closebutton);
   EnableControls();

@@ -18,7 +18,10 @@ public:
   CButtonPropertiesDlg(QWidget* parent, const ColourChooser& chooser, const ArrayButtonFields& fields,
                        const ActionSlotServices& services);
 
-  ArrayButtonFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  ArrayButtonFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_title;
   ColourSwatch* m_textcolor;

@@ -14,6 +14,7 @@
 
 #include "properties/property_choices.h"
 #include "properties/shared_checks.h"
+#include "ui/kit/cut_line_tips.h"
 #include "ui/kit/latin1.h"
 #include "ui/kit/latin1_edits.h"
 #include "ui/properties/property_dialog.h"
@@ -106,6 +107,8 @@ CChartRecorderDlg::CChartRecorderDlg(QWidget* mainwindow, MessageSink& messages,
 
   m_available = new QListWidget(this);
   m_current = new QListWidget(this);
+  ShowCutLinesAsTips(m_available);
+  ShowCutLinesAsTips(m_current);
   m_addbutton = new QPushButton(kAddLabel, this);
   m_removebutton = new QPushButton(kRemoveLabel, this);
   m_moveupbutton = new QPushButton(kMoveUpLabel, this);
@@ -216,9 +219,10 @@ void CChartRecorderDlg::OnOK() {
       CheckChartRecorderEntries(settings, m_scanrate->Text(), m_span->Text(), m_messages);
   m_table.ShowCleaned(settings);
   if (!check.Accepted()) {
-    auto* edit = static_cast<Latin1LineEdit*>(m_table.FocusOf(*check.focus));
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    if (auto* edit = static_cast<Latin1LineEdit*>(m_table.FocusOf(*check.focus))) {
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+    }
     return;
   }
   m_settings = settings;

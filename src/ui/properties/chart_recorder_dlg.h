@@ -30,6 +30,8 @@ public:
 
   // The settings as "Close" accepted them.
   const ChartRecorderSettings& Settings() const { return m_settings; }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   // "Available Data Fields", nothing selected.
   void FillNameControl(const std::vector<std::string>& labels);

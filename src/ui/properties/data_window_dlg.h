@@ -23,8 +23,10 @@ public:
   CDataWindowDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const DataWindowFields& fields,
                  std::string namelist);
 
-  // The fields as the controls hold them.
-  DataWindowFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  DataWindowFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_prefix;
   Latin1LineEdit* m_suffix;

@@ -20,8 +20,10 @@ public:
   CDualHandGaugeDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
                     const DualHandGaugeFields& fields, std::string namelist);
 
-  // The fields as the controls hold them.
-  DualHandGaugeFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  DualHandGaugeFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   ConversionControls m_conversion;
   QComboBox* m_dialfactor;

@@ -22,7 +22,10 @@ public:
   CEmailDlg(QWidget* parent, MessageSink& messages, CKorvixDoc& doc, EmailReporter& reports, const EmailFields& fields,
             std::string namelist);
 
-  EmailFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  EmailFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_address;
   Latin1TextEdit* m_text;

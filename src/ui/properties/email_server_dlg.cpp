@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
+#include <utility>
 
 #include "ui/kit/dialog_units.h"
 #include "ui/kit/latin1_edits.h"
@@ -78,6 +79,7 @@ void CEmailServerDlg::OnOK() {
     return;
   }
   m_table.Load(fields);
+  m_table.Accept(std::move(fields));
   EndOk();
 }
 

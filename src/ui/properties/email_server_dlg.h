@@ -16,7 +16,10 @@ class CEmailServerDlg final : public PropertyDialog {
 public:
   CEmailServerDlg(QWidget* parent, MessageSink& messages, const EmailServerFields& fields);
 
-  EmailServerFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  EmailServerFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_server;
   Latin1LineEdit* m_port;

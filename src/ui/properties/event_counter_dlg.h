@@ -20,8 +20,10 @@ public:
   CEventCounterDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
                    const EventCounterFields& fields);
 
-  // The fields as the controls hold them.
-  EventCounterFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  EventCounterFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;

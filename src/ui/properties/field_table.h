@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "ui/properties/field_widgets.h"
@@ -68,9 +69,16 @@ public:
     for (const Entry& entry : m_entries)
       if (entry.cleaned) entry.show(fields);
   }
-  // A field no declaration names is a mistake of the dialog's, not of the
-  // user's entry, and throws.
-  QWidget* FocusOf(Field field) const { return m_focus.at(field); }
+  // What OK stores: the fields its check passed, as the check cleaned them,
+  // whatever the controls show.
+  void Accept(Fields fields) { m_accepted = std::move(fields); }
+  const Fields& Accepted() const { return m_accepted; }
+  // None for a field no declaration names: a mistake of the dialog's, which
+  // must not cost the user the dialog, so the focus stays where it is.
+  QWidget* FocusOf(Field field) const {
+    const auto found = m_focus.find(field);
+    return found == m_focus.end() ? nullptr : found->second;
+  }
 
 private:
   struct Entry {
@@ -88,6 +96,7 @@ private:
 
   std::vector<Entry> m_entries;
   std::map<Field, QWidget*> m_focus;
+  Fields m_accepted{};
 };
 
 }  // namespace korvix

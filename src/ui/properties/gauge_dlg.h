@@ -20,8 +20,10 @@ class CGaugeDlg : public GaugeTextsDlg {
   Q_OBJECT
 
 public:
-  // The fields as the controls hold them.
-  GaugeFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  GaugeFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   ConversionControls m_conversion;
   QComboBox* m_tickmarks;

@@ -15,8 +15,10 @@ class CImageBoxDlg final : public PropertyDialog {
 public:
   CImageBoxDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const ImageBoxFields& fields);
 
-  // The fields as the controls hold them.
-  ImageBoxFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  ImageBoxFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_bitmapfile;
   ColourSwatch* m_bordercolor;

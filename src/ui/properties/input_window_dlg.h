@@ -21,7 +21,10 @@ public:
   CInputWindowDlg(QWidget* parent, const ColourChooser& chooser, const InputWindowFields& fields,
                   ActionSlotServices services);
 
-  InputWindowFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  InputWindowFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;

@@ -22,8 +22,10 @@ public:
   CPIControllerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const std::string& namelist,
                    const PIControllerFields& fields);
 
-  // The fields as the controls hold them.
-  PIControllerFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  PIControllerFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;

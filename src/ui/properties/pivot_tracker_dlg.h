@@ -23,8 +23,10 @@ public:
   CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const std::string& namelist,
                    const PivotTrackerFields& fields);
 
-  // The fields as the controls hold them.
-  PivotTrackerFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  PivotTrackerFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   QComboBox* m_fontsize;
   ColourSwatch* m_textcolor;

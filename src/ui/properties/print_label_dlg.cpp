@@ -93,7 +93,7 @@ bool CPrintLabelDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 PrintLabelFields CPrintLabelDlg::Fields() const {
-  PrintLabelFields fields = m_table.Read();
+  PrintLabelFields fields = m_table.Accepted();
   fields.printer = m_printer->currentIndex() >= 0 ? FromQString(m_printer->currentText()) : m_storedprinter;
   return fields;
 }

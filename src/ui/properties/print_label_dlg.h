@@ -23,7 +23,11 @@ public:
   CPrintLabelDlg(QWidget* parent, MessageSink& messages, const PrintLabelFields& fields, std::string namelist,
                  const std::vector<std::string>& printers);
 
+  // What OK accepted, as its check cleaned it, with the printer chosen;
+  // empty before.
   PrintLabelFields Fields() const;
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   QComboBox* m_printer;
   QComboBox* m_fontsize;

@@ -67,6 +67,7 @@ PropertyDialog::PropertyDialog(QWidget* parent, MessageSink& messages, const cha
 }
 
 void PropertyDialog::FocusField(QWidget* field, bool guard) {
+  if (!field) return;
   if (guard) m_selectorctl = field;
   field->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();

@@ -49,21 +49,25 @@ protected:
   void EndOk() { QDialog::accept(); }
   // OK's one ending: `check` judges the fields as the controls hold them
   // and cleans their texts, which go back to the controls; then a refusal
-  // puts the focus on the refused field, and a pass ends the dialog.
+  // puts the focus on the refused field, and a pass keeps the checked
+  // fields for the caller and ends the dialog.
   template <class Fields, class Field, class Check>
-  void EndChecked(const FieldTable<Fields, Field>& table, Check&& check) {
+  void EndChecked(FieldTable<Fields, Field>& table, Check&& check) {
     Fields fields = table.Read();
     const OkCheck<Field> result = check(fields);
     table.ShowCleaned(fields);
-    if (result.Accepted())
-      EndOk();
-    else
+    if (!result.Accepted()) {
       FocusField(table.FocusOf(*result.focus), result.guard);
+      return;
+    }
+    table.Accept(std::move(fields));
+    EndOk();
   }
 
   // A field that a check refused gets the focus back, its text selected.
   // With `guard` the selector that the field opens on focus stays shut this
-  // once, so the user can mend the text the selector would replace.
+  // once, so the user can mend the text the selector would replace. No
+  // field leaves the focus where it is.
   void FocusField(QWidget* field, bool guard = false);
 
   // Whenever the user moves into `edit`, `selector` runs; a text it returns

@@ -21,7 +21,10 @@ public:
   CPushButtonDlg(QWidget* parent, const ColourChooser& chooser, const PushButtonFields& fields,
                  const ActionSlotServices& services);
 
-  PushButtonFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  PushButtonFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;

@@ -10,7 +10,9 @@
 #include <QSlider>
 
 #include "properties/property_choices.h"
+#include "ui/kit/dialog_units.h"
 #include "ui/kit/latin1_edits.h"
+#include "ui/kit/wrapped_label.h"
 #include "ui/properties/choice_controls.h"
 #include "ui/properties/control_dlg_parts.h"
 
@@ -30,6 +32,7 @@ constexpr const char* kIncrementText = "Increment Value";
 constexpr const char* kDecrementText = "Decrement Value";
 constexpr const char* kValueLimitLabel = "Value Limit";
 constexpr const char* kAppendLabel = "Append value to these characters when transmitting";
+constexpr int kAppendWidthUnits = 90;
 constexpr const char* kRolloverText = "Rollover value when reaching limits";
 
 using F = RockerSwitchFields;
@@ -51,7 +54,8 @@ FunctionControls NewFunctionGroup(QWidget* parent, const char* caption) {
   controls.limit = NewFieldEdit(kNumberFieldLimit, controls.group);
   controls.prefix = NewFieldEdit(kPrefixFieldLimit, controls.group);
   layout->addRow(kValueLimitLabel, controls.limit);
-  layout->addRow(kAppendLabel, controls.prefix);
+  layout->addRow(NewWrappedLabel(kAppendLabel, DialogUnitsX(parent, kAppendWidthUnits), controls.group));
+  layout->addRow(controls.prefix);
   return controls;
 }
 

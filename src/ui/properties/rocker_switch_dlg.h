@@ -22,8 +22,10 @@ public:
   CRockerSwitchDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const std::string& namelist,
                    const RockerSwitchFields& fields);
 
-  // The fields as the controls hold them.
-  RockerSwitchFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  RockerSwitchFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   QSlider* m_repeatrate;
   QButtonGroup* m_upstep;

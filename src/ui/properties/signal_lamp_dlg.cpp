@@ -49,8 +49,6 @@ CSignalLampDlg::CSignalLampDlg(QWidget* parent, MessageSink& messages, const Col
   m_idlabel = m_table.AddCleaned<&F::idlabel>(NewFieldEdit(kLabelFieldLimit, configuration), StateObjectField::IdLabel);
   m_lampcolor = m_table.Add<&F::lampcolor>(NamesCombo(configuration, kLampColourNames));
   m_resetstate = m_table.Add<&F::resetstate>(NewRadioGroup(configuration, {kOffText, kOnText}));
-  // The reset value is a pair of radio buttons, which no check refuses.
-  m_table.AddFocus(StateObjectField::ResetValue, m_title);
   auto* resetrow = new QHBoxLayout;
   for (QAbstractButton* radio : m_resetstate->buttons()) resetrow->addWidget(radio);
   resetrow->addStretch(1);

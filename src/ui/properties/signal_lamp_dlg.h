@@ -21,8 +21,10 @@ class CSignalLampDlg final : public PropertyDialog {
 public:
   CSignalLampDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const SignalLampFields& fields);
 
-  // The fields as the controls hold them.
-  SignalLampFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  SignalLampFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_title;
   QComboBox* m_fontsize;

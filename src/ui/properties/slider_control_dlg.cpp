@@ -4,11 +4,14 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "properties/mark_choices.h"
 #include "properties/property_choices.h"
+#include "ui/kit/dialog_units.h"
 #include "ui/kit/latin1_edits.h"
+#include "ui/kit/wrapped_label.h"
 #include "ui/properties/choice_controls.h"
 #include "ui/properties/control_dlg_parts.h"
 #include "ui/properties/value_groups.h"
@@ -27,6 +30,7 @@ constexpr const char* kTopValueLabel = "Top Value";
 constexpr const char* kBottomValueLabel = "Bottom Value";
 constexpr const char* kPrefixLabel = "When slider is moved, append new value to these characters and transmit";
 constexpr int kFirstTickCount = 2;
+constexpr int kPrefixWidthUnits = 120;
 
 using F = SliderControlFields;
 using Id = SliderControlField;
@@ -60,7 +64,7 @@ CSliderControlDlg::CSliderControlDlg(QWidget* parent, MessageSink& messages, con
   configform->addRow(kBottomValueLabel, m_bottomvalue);
   auto* prefixrow = new QFormLayout;
   prefixrow->setRowWrapPolicy(QFormLayout::WrapAllRows);
-  prefixrow->addRow(kPrefixLabel, m_sendprefix);
+  prefixrow->addRow(NewWrappedLabel(kPrefixLabel, DialogUnitsX(this, kPrefixWidthUnits), configuration), m_sendprefix);
   configform->addRow(prefixrow);
 
   m_table.Load(fields);

@@ -21,8 +21,10 @@ public:
   CSliderControlDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const std::string& namelist,
                     const SliderControlFields& fields);
 
-  // The fields as the controls hold them.
-  SliderControlFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  SliderControlFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   QCheckBox* m_continuoussend;
   QComboBox* m_tickmarks;

@@ -18,8 +18,10 @@ class CTextBoxDlg final : public PropertyDialog {
 public:
   CTextBoxDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const TextBoxFields& fields);
 
-  // The fields as the controls hold them.
-  TextBoxFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  TextBoxFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   QComboBox* m_fontsize;
   ColourSwatch* m_fontcolor;

@@ -18,8 +18,10 @@ class CTextWindowDlg final : public PropertyDialog {
 public:
   CTextWindowDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const TextWindowFields& fields);
 
-  // The fields as the controls hold them.
-  TextWindowFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  TextWindowFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_prefix;
   Latin1LineEdit* m_suffix;

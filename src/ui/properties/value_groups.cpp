@@ -10,7 +10,9 @@
 
 #include "properties/mark_choices.h"
 #include "properties/property_choices.h"
+#include "ui/kit/dialog_units.h"
 #include "ui/kit/latin1_edits.h"
+#include "ui/kit/wrapped_label.h"
 #include "ui/properties/property_dialog.h"
 
 namespace korvix {
@@ -93,7 +95,7 @@ QGroupBox* AddGaugeScreenTextGroup(QWidget* parent, const ColourChooser& chooser
 
 QGroupBox* AddGaugeCommunicationsGroup(QWidget* parent, GaugeTextControls& controls) {
   // Each label above its edit: the target's label is too long to stand
-  // beside one.
+  // beside one, and breaks into lines rather than widen the column.
   auto* group = new QGroupBox(kCommunicationsGroup, parent);
   auto* column = new QVBoxLayout(group);
   controls.idlabel = WideEdit(kLabelFieldLimit, group);
@@ -101,7 +103,8 @@ QGroupBox* AddGaugeCommunicationsGroup(QWidget* parent, GaugeTextControls& contr
   controls.outputlabel = WideEdit(kLabelFieldLimit, group);
   for (auto [label, edit] : {std::pair{kIdLabelLabel, controls.idlabel}, std::pair{kPollLabel, controls.pollcommand},
                              std::pair{kOutputTargetLabel, controls.outputlabel}}) {
-    column->addWidget(new QLabel(label, group));
+    column->addWidget(edit == controls.outputlabel ? NewWrappedLabel(label, edit->minimumWidth(), group)
+                                                   : new QLabel(label, group));
     column->addWidget(edit);
   }
   return group;

@@ -21,8 +21,10 @@ public:
   CWindVaneDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const WindVaneFields& fields,
                std::string namelist);
 
-  // The fields as the controls hold them.
-  WindVaneFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  WindVaneFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
 
   Latin1LineEdit* m_fulldata;
   Latin1LineEdit* m_zerodata;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/kit/cut_line_tips.h"
 #include "ui/kit/latin1.h"
 #include "ui/kit/latin1_edits.h"
 #include "ui/shell/help.h"
@@ -130,6 +131,8 @@ CDataLoggingDlg::CDataLoggingDlg(QWidget* mainwindow, const DataLoggingFields& f
   ConnectRequest(m_removebutton, m_remove);
   ConnectRequest(m_upbutton, m_moveup, FocusAfter::Stay);
   ConnectRequest(m_downbutton, m_movedown, FocusAfter::Stay);
+  ShowCutLinesAsTips(m_available);
+  ShowCutLinesAsTips(m_logged);
   ConnectDoubleClick(m_available, m_add);
   ConnectDoubleClick(m_logged, m_remove);
   SetCloseButton(m_closebutton, &m_closerequest);

@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "properties/data_exchange.h"
+#include "ui/kit/dialog_units.h"
 #include "ui/kit/latin1.h"
 #include "ui/kit/latin1_edits.h"
+#include "ui/kit/wrapped_label.h"
 
 namespace korvix {
 
@@ -38,6 +41,7 @@ constexpr const char* kNote =
     "Use the Data Logging Properties box to select the Screen Objects to be logged to a file, and how often it "
     "updates. \r\rThis log file will then be used to generate the HTML file which is uploaded to the web site "
     "listed above on a regular basis.";
+constexpr int kNoteWidthUnits = 120;
 constexpr const char* kFontSizes[] = {"8", "9", "10", "12", "14", "16", "18", "20", "24", "28"};
 
 using F = WebLoggingFields;
@@ -75,10 +79,7 @@ CWebLoggingDlg::CWebLoggingDlg(QWidget* parent, MessageSink& messages, const Col
   serverform->addRow(kPasswordLabel, m_ftppassword);
   serverform->addRow(kPortLabel, m_ftpport);
   serverlayout->addLayout(serverform);
-  auto* note = new QLabel(ToDisplayText(kNote), server);
-  note->setWordWrap(true);
-  note->setMinimumHeight(note->fontMetrics().lineSpacing() * 8);
-  serverlayout->addWidget(note);
+  serverlayout->addWidget(NewWrappedLabel(ToDisplayText(kNote), DialogUnitsX(this, kNoteWidthUnits), server));
   serverlayout->addStretch(1);
 
   auto* page = new QGroupBox(kPageGroup, this);
@@ -128,6 +129,7 @@ bool CWebLoggingDlg::TakeFields() {
   }
   TidyWebLoggingFields(fields);
   m_table.Load(fields);
+  m_table.Accept(std::move(fields));
   return true;
 }
 

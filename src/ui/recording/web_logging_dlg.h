@@ -28,7 +28,10 @@ public:
   CWebLoggingDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const WebLoggingFields& fields,
                  FtpSettingsTrial trial);
 
-  WebLoggingFields Fields() const { return m_table.Read(); }
+  // What OK accepted, as its check cleaned it; empty before.
+  WebLoggingFields Fields() const { return m_table.Accepted(); }
+  // The declarations of the controls.
+  const auto& Table() const { return m_table; }
   QPushButton* TestButton() const { return m_testbutton; }
 
 protected:
