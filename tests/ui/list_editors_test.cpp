@@ -1,5 +1,6 @@
 // The list editors of the Run-Loop menu as a user meets them in the whole
-// program: their clipboard across File > New and File > Open.
+// program: their clipboard across File > New and File > Open, and the labels
+// that New offers.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QListWidget>
@@ -15,11 +16,14 @@
 #include "automation/step_codes.h"
 #include "modeless_editor_fixture.h"
 #include "project_commands_fixture.h"
+#include "ui/automation/conditional_dlg.h"
 #include "ui/automation/list_editor_dialog.h"
 #include "ui/automation/script_configuration_dlg.h"
+#include "ui/automation/variable_dlg.h"
 #include "ui/kit/latin1.h"
 #include "ui/kit/latin1_edits.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/page_editor_ui.h"
 #include "ui/view_subsystems.h"
 #include "values/value_refresh.h"
 
@@ -31,6 +35,11 @@ QPushButton* Button(QWidget& window, const QString& text) {
     if (button->text() == text) return button;
   ADD_FAILURE() << "no button " << text.toStdString();
   return nullptr;
+}
+
+template <class Dialog>
+Dialog* Shown() {
+  return qobject_cast<Dialog*>(QApplication::activeModalWidget());
 }
 
 int RowOf(ListEditorDialog& list, const std::string& line) {
@@ -69,6 +78,13 @@ int IndexOf(const List& list, const std::string& label) {
   for (int i = 0; i < list.Count(); ++i)
     if (list[i].idlabel == label) return i;
   return -1;
+}
+
+template <class List>
+std::vector<std::string> LabelsOf(const List& list) {
+  std::vector<std::string> labels;
+  for (const auto& record : list) labels.push_back(record.idlabel);
+  return labels;
 }
 
 class ListEditorsTest : public ProjectCommandsFixture {
@@ -123,8 +139,9 @@ protected:
     CScriptConfigurationDlg* configuration = nullptr;
     user.Then([&] { return (list = OpenList()) != nullptr; }, [&] { SelectLine(*list, line); });
     user.Then([&] { return Button(*list, "Edit")->isEnabled(); }, [&] { Button(*list, "Edit")->click(); });
-    user.Then([&] { return (configuration = qobject_cast<CScriptConfigurationDlg*>(ModelessEditorDialog::Innermost())); },
-              [&] { configuration->StepList()->setCurrentRow(0); });
+    user.Then(
+        [&] { return (configuration = qobject_cast<CScriptConfigurationDlg*>(ModelessEditorDialog::Innermost())); },
+        [&] { configuration->StepList()->setCurrentRow(0); });
     user.Then([&] { return Button(*configuration, "Copy Step")->isEnabled(); },
               [&] { Button(*configuration, "Copy Step")->click(); });
     user.Then([&] { return Button(*configuration, "Paste Step")->isEnabled(); },
@@ -137,12 +154,13 @@ protected:
     CScriptConfigurationDlg* configuration = nullptr;
     std::string label;
     user.Then([&] { return (list = OpenList()) != nullptr; }, [&] { Button(*list, "New")->click(); });
-    user.Then([&] { return (configuration = qobject_cast<CScriptConfigurationDlg*>(ModelessEditorDialog::Innermost())); },
-              [&] {
-                label = configuration->IdLabel();
-                EXPECT_TRUE(Button(*configuration, "Paste Step")->isEnabled());
-                Button(*configuration, "Paste Step")->click();
-              });
+    user.Then(
+        [&] { return (configuration = qobject_cast<CScriptConfigurationDlg*>(ModelessEditorDialog::Innermost())); },
+        [&] {
+          label = configuration->IdLabel();
+          EXPECT_TRUE(Button(*configuration, "Paste Step")->isEnabled());
+          Button(*configuration, "Paste Step")->click();
+        });
     user.Then([&] { return configuration->StepList()->count() == 1; },
               [&] { Button(*configuration, "Close")->click(); });
     user.Then([&] { return OpenList() == list; }, [&] { Button(*list, "Close")->click(); });
@@ -252,6 +270,66 @@ TEST_F(ListEditorsTest, ACopiedItemIsPastedWholeIntoTheNextProject) {
       dialogs.savechoices = {SaveChoice::Discard};
     }
   }
+}
+
+// New offers the first label that none of the kinds its check and the
+// Run-Loop look at carries, in any case or spacing, and the editor it
+// opens takes that label as it is.
+TEST_F(ListEditorsTest, NewOffersALabelItsOwnCheckAccepts) {
+  const std::string path = SaveProject("taken.kvx", [](CKorvixDoc& doc) {
+    AddVariable(doc, "variable1", kVariableNumber);
+    doc.m_scripts.Add(MakeScript("SCRIPT 1", {}));
+    AddConditional(doc, "conditional1", "", {});
+    doc.m_datawindows[doc.m_datawindows.Add()].idlabel = "data window1";
+  });
+  auto app = Start({path});
+  ASSERT_TRUE(started);
+  CKorvixDoc& doc = app->Document();
+  ListEditorDialog* list = nullptr;
+  std::string offered;
+  const auto listopen = [&] { return (list = OpenList()) != nullptr; };
+  const auto closelist = [&] {
+    user.Then([&] { return OpenList() == list && list->SelectedLine().has_value(); },
+              [&] { Button(*list, "Close")->click(); });
+  };
+
+  user.Then(listopen, [&] { Button(*list, "New")->click(); });
+  user.Then([] { return Shown<CVariableDlg>() != nullptr; },
+            [&] {
+              offered = FromQString(Shown<CVariableDlg>()->IdLabelEdit()->text());
+              Shown<CVariableDlg>()->OkButton()->click();
+            });
+  closelist();
+  Command(*app, ID_RUNLOOP_VARIABLES);
+  EXPECT_EQ(offered, "Variable2");
+  EXPECT_EQ(LabelsOf(doc.m_variables), (std::vector<std::string>{"variable1", "Variable2"}));
+
+  for (const CommandId command : {ID_RUNLOOP_SCRIPTS, ID_RUNLOOP_CONDITIONALS}) {
+    user.Then(listopen, [&] { Button(*list, "New")->click(); });
+    user.Then([&] { return ModelessEditorDialog::Innermost() != list; },
+              [&] {
+                ModelessEditorDialog* opened = ModelessEditorDialog::Innermost();
+                if (auto* configuration = qobject_cast<CScriptConfigurationDlg*>(opened))
+                  offered = configuration->IdLabel();
+                if (auto* conditional = qobject_cast<CConditionalDlg*>(opened)) {
+                  offered = FromQString(conditional->IdLabelEdit()->text());
+                  conditional->ExpressionEdit()->setPlainText("{variable1} > 1");
+                }
+                Button(*opened, "Close")->click();
+              });
+    closelist();
+    Command(*app, command);
+    EXPECT_EQ(offered, command == ID_RUNLOOP_SCRIPTS ? "Script2" : "Conditional2");
+  }
+  EXPECT_EQ(LabelsOf(doc.m_scripts),
+            (std::vector<std::string>{"SCRIPT 1", std::string("conditional1") + kActionScriptMarker, "Script2",
+                                      std::string("Conditional2") + kActionScriptMarker}));
+  EXPECT_EQ(LabelsOf(doc.m_conditionals), (std::vector<std::string>{"conditional1", "Conditional2"}));
+
+  app->MainFrame()->CommandAction(PlaceCommand(ScreenObjectKind::DataWindow))->trigger();
+  EXPECT_EQ(LabelsOf(doc.m_datawindows), (std::vector<std::string>{"data window1", "DataWindow2"}));
+  EXPECT_TRUE(user.Done());
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
 }  // namespace
