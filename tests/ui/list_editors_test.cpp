@@ -1,6 +1,6 @@
 // The list editors of the Run-Loop menu as a user meets them in the whole
-// program: their clipboard across File > New and File > Open, and the labels
-// that New offers.
+// program: their clipboard across File > New and File > Open, the labels
+// that New offers, and an outer list while an editor opened from it is open.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QListWidget>
@@ -29,6 +29,8 @@
 
 namespace korvix::testing {
 namespace {
+
+const char* const kRequestButtons[] = {"New", "Edit", "Delete", "Copy", "Paste", "Export", "Import"};
 
 QPushButton* Button(QWidget& window, const QString& text) {
   for (QPushButton* button : window.findChildren<QPushButton*>())
@@ -330,6 +332,103 @@ TEST_F(ListEditorsTest, NewOffersALabelItsOwnCheckAccepts) {
   EXPECT_EQ(LabelsOf(doc.m_datawindows), (std::vector<std::string>{"data window1", "DataWindow2"}));
   EXPECT_TRUE(user.Done());
   EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+// While an editor opened from a list is open, the list offers no request:
+// served only once that editor ended, a request would act on the line the
+// list then shows, the item that was being edited, not on the one the user
+// had chosen meanwhile.
+TEST_F(ListEditorsTest, AnOuterListTakesNoRequestWhileTheEditorItOpenedIsOpen) {
+  struct Case {
+    CommandId list;
+    const char* opener;
+  };
+  const Case cases[] = {{ID_RUNLOOP_SCRIPTS, "Edit"},
+                        {ID_RUNLOOP_SCRIPTS, "New"},
+                        {ID_RUNLOOP_CONDITIONALS, "Edit"},
+                        {ID_RUNLOOP_CONDITIONALS, "New"}};
+  const std::string path = SaveProject("pumps.kvx", [](CKorvixDoc& doc) {
+    for (const char* label : {"Pump", "Tank"}) {
+      doc.m_scripts.Add(MakeScript(label, {kStepExitScript}));
+      AddConditional(doc, label, "{Level} > 1", {});
+    }
+  });
+  for (const Case& c : cases) {
+    const bool scripts = c.list == ID_RUNLOOP_SCRIPTS;
+    SCOPED_TRACE(std::string(scripts ? "Script List, " : "Conditional List, ") + c.opener);
+    auto app = Start({path});
+    ASSERT_TRUE(started);
+    const int clipkind = Loop(*app).m_clipkind;
+    ListEditorDialog* list = nullptr;
+    QPointer<ModelessEditorDialog> opened;
+    user.Then([&] { return (list = OpenList()) != nullptr; }, [&] { SelectLine(*list, "Pump"); });
+    user.Then([&] { return Button(*list, "Edit")->isEnabled(); }, [&] { Button(*list, c.opener)->click(); });
+    user.Then([&] { return ModelessEditorDialog::Innermost() != list; },
+              [&] {
+                opened = ModelessEditorDialog::Innermost();
+                SelectLine(*list, "Tank");
+                for (const char* text : kRequestButtons) EXPECT_FALSE(Button(*list, text)->isEnabled()) << text;
+                Button(*list, "Delete")->click();
+                Button(*list, "Copy")->click();
+                DoubleClickLine(*list->List(), RowOf(*list, "Tank"));
+                EXPECT_EQ(list->m_editrequest + list->m_deleterequest + list->m_copyrequest, 0);
+                EXPECT_TRUE(list->isEnabled()) << "the list can still be looked through";
+              });
+    user.Then([&] { return opened != nullptr; },
+              [&] {
+                // A new Conditional needs an expression before it closes.
+                if (auto* conditional = qobject_cast<CConditionalDlg*>(opened.data()))
+                  conditional->ExpressionEdit()->setPlainText("{Level} > 1");
+                Button(*opened, "Close")->click();
+              });
+    user.Then([&] { return OpenList() == list && Button(*list, "Delete")->isEnabled(); },
+              [&] {
+                for (const char* text : kRequestButtons)
+                  EXPECT_EQ(Button(*list, text)->isEnabled(), std::string(text) != "Paste") << text;
+                SelectLine(*list, "Tank");
+                Button(*list, "Delete")->click();
+              });
+    user.Then([&] { return list->List()->findItems("Tank", Qt::MatchExactly).isEmpty(); },
+              [&] { Button(*list, "Close")->click(); });
+    Command(*app, c.list);
+    EXPECT_TRUE(user.Done());
+    const CKorvixDoc& doc = app->Document();
+    EXPECT_EQ(IndexOf(doc.m_scripts, "Pump") >= 0, true);
+    EXPECT_EQ(IndexOf(doc.m_scripts, "Tank") >= 0, !scripts);
+    EXPECT_EQ(IndexOf(doc.m_conditionals, "Pump") >= 0, true);
+    EXPECT_EQ(IndexOf(doc.m_conditionals, "Tank") >= 0, scripts);
+    EXPECT_EQ(IndexOf(doc.m_scripts, std::string("Tank") + kActionScriptMarker) >= 0, scripts);
+    EXPECT_EQ(Loop(*app).m_clipkind, clipkind) << "nothing was copied";
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+// The Variable List opens its properties modally: the list takes no input
+// at all until they are closed.
+TEST_F(ListEditorsTest, TheVariableListTakesNoInputUnderItsProperties) {
+  const std::string path = SaveProject("levels.kvx", [](CKorvixDoc& doc) {
+    AddVariable(doc, "Pump", kVariableNumber);
+    AddVariable(doc, "Tank", kVariableNumber);
+  });
+  auto app = Start({path});
+  ASSERT_TRUE(started);
+  ListEditorDialog* list = nullptr;
+  std::unique_ptr<BlockWatch> blocked;
+  user.Then([&] { return (list = OpenList()) != nullptr; },
+            [&] {
+              blocked = std::make_unique<BlockWatch>(*list);
+              SelectLine(*list, "Pump");
+            });
+  user.Then([&] { return Button(*list, "Edit")->isEnabled(); }, [&] { Button(*list, "Edit")->click(); });
+  user.Then([] { return Shown<CVariableDlg>() != nullptr; },
+            [&] {
+              EXPECT_TRUE(blocked->blocked);
+              Shown<CVariableDlg>()->reject();
+            });
+  user.Then([&] { return !blocked->blocked; }, [&] { Button(*list, "Close")->click(); });
+  Command(*app, ID_RUNLOOP_VARIABLES);
+  EXPECT_TRUE(user.Done());
+  EXPECT_EQ(LabelsOf(app->Document().m_variables), (std::vector<std::string>{"Pump", "Tank"}));
 }
 
 }  // namespace
