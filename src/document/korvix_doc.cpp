@@ -18,6 +18,11 @@ void CKorvixDoc::DeleteContents() { TakeProject(CKorvixDoc()); }
 void CKorvixDoc::TakeProject(CKorvixDoc&& loaded) {
   std::string pathname = std::move(m_pathname);
   std::string samplesfolder = std::move(m_samplesfolder);
+  // The list editors' clipboard kind belongs to the view and outlives the
+  // project, so what it names must outlive it too.
+  loaded.m_scripts.TakeSpares(m_scripts);
+  loaded.m_conditionals.TakeSpares(m_conditionals);
+  loaded.m_variables.TakeSpares(m_variables);
   *this = std::move(loaded);
   m_pathname = std::move(pathname);
   m_samplesfolder = std::move(samplesfolder);

@@ -53,12 +53,14 @@ public:
   bool IsModified() const { return m_modified; }
   void SetModifiedFlag(bool modified = true);
 
-  // Empties every list and restores the project defaults; the path name
-  // and the shipped samples folder stay.
+  // Empties every list and restores the project defaults; the path name,
+  // the shipped samples folder and the list editors' clipboard stay.
   void DeleteContents();
 
-  // Replaces the project with a loaded one; the path name and the
-  // samples folder stay, and the document is unmodified.
+  // Replaces the project with a loaded one; the path name, the samples
+  // folder and the list editors' clipboard (the spare Script, Conditional
+  // and Variable, a copied Script Step in the spare Script) stay, and the
+  // document is unmodified.
   void TakeProject(CKorvixDoc&& loaded);
 
   const std::string& GetPathName() const { return m_pathname; }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace korvix {
@@ -56,6 +57,13 @@ public:
       m_spare.resize(static_cast<std::size_t>(SpareSlots));
     }
     return m_spare[static_cast<std::size_t>(slot)];
+  }
+
+  // The spare slots of `other` take the place of these; `other`'s start
+  // again as default records.
+  void TakeSpares(RecordList& other) {
+    m_spare = std::move(other.m_spare);
+    other.m_spare.clear();
   }
 
   auto begin() { return m_live.begin(); }

@@ -5,34 +5,33 @@
 
 namespace korvix {
 
-bool IdLabelTaken(const CKorvixDoc& doc, const std::string& candidate) {
-  bool taken = false;
-  ForEachKind([&](auto tag) {
-    if constexpr (!KindTraits<decltype(tag)::value>::kLabelPrefix.empty()) {
-      for (const auto& record : ListOf<decltype(tag)::value>(doc)) taken = taken || record.idlabel == candidate;
-    }
-  });
-  for (const VariableRecord& variable : doc.m_variables) taken = taken || variable.idlabel == candidate;
-  for (const ScriptRecord& script : doc.m_scripts) taken = taken || script.idlabel == candidate;
-  return taken;
-}
-
 namespace {
 
-bool ConditionalTaken(const CKorvixDoc& doc, const std::string& candidate) {
-  for (const ConditionalRecord& conditional : doc.m_conditionals) {
-    if (LabelsEqual(conditional.idlabel, candidate)) return true;
+template <class List>
+bool Carries(const List& list, const std::string& label) {
+  for (const auto& record : list) {
+    if (LabelsEqual(record.idlabel, label)) return true;
   }
   return false;
 }
 
 }  // namespace
 
+bool IdLabelTaken(const CKorvixDoc& doc, const std::string& candidate) {
+  bool taken = false;
+  ForEachKind([&](auto tag) {
+    if constexpr (!KindTraits<decltype(tag)::value>::kLabelPrefix.empty()) {
+      taken = taken || Carries(ListOf<decltype(tag)::value>(doc), candidate);
+    }
+  });
+  return taken || Carries(doc.m_variables, candidate) || Carries(doc.m_scripts, candidate);
+}
+
 std::string MakeUniqueIdLabel(const CKorvixDoc& doc, std::string_view prefix, ConditionalLabels conditionals) {
   for (long number = 1;; ++number) {
     std::string candidate = std::string(prefix) + std::to_string(number);
     if (IdLabelTaken(doc, candidate)) continue;
-    if (conditionals == ConditionalLabels::Skipped && ConditionalTaken(doc, candidate)) continue;
+    if (conditionals == ConditionalLabels::Skipped && Carries(doc.m_conditionals, candidate)) continue;
     return candidate;
   }
 }

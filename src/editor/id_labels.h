@@ -7,14 +7,14 @@
 
 namespace korvix {
 
-// Whether the Conditionals' labels block a number too. New Variables and
-// Conditionals skip them, compared as ID Labels (blanks removed, case
-// folded), since the run time looks labels up that way.
+// Whether the Conditionals' labels block a number too; new Variables and
+// Conditionals skip them.
 enum class ConditionalLabels { Ignored, Skipped };
 
 // The prefix followed by the smallest number from 1 up that gives a label
-// no labelled screen object, Variable or Script carries. Labels compare
-// byte for byte, case significant.
+// no labelled screen object, Variable or Script carries. Labels compare as
+// every uniqueness check and the run time compare them (blanks removed,
+// case folded), so that what is offered is never refused as taken.
 std::string MakeUniqueIdLabel(const CKorvixDoc& doc, std::string_view prefix,
                               ConditionalLabels conditionals = ConditionalLabels::Ignored);
 

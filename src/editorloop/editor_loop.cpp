@@ -8,6 +8,7 @@ EditorLoop::~EditorLoop() = default;
 
 void EditorLoop::Open(ModelessEditor& editor, EditorPass pass, std::function<void(EditorEnd)> ended) {
   editor.SetServeAsker(m_askserve);
+  if (!m_open.empty()) m_open.back()->editor->HoldRequests(true);
   m_open.push_back(std::make_unique<OpenEditor>(OpenEditor{&editor, std::move(pass), std::move(ended)}));
   Changed();
   Serve();
@@ -82,6 +83,7 @@ void EditorLoop::End(EditorEnd end) {
   m_open.pop_back();
   ending->editor->DestroyWindow();
   ending->editor->SetServeAsker({});
+  if (!m_open.empty()) m_open.back()->editor->HoldRequests(false);
   // Whatever runs after the last editor is the program's own ending.
   if (m_open.empty()) m_quitting = false;
   Changed();

@@ -22,6 +22,11 @@ public:
   // What the window calls once it raised a request or cleared its open flag,
   // so that the loop serves it.
   virtual void SetServeAsker(std::function<void()> ask) { static_cast<void>(ask); }
+  // An editor opened from this one is open (held) or has ended. Requests
+  // raised meanwhile would be served only once it ended, after it moved this
+  // editor's selection; an editor whose requests act on its selection takes
+  // none while held.
+  virtual void HoldRequests(bool held) { static_cast<void>(held); }
 };
 
 // One button's request: the flag its handler raises and the view's work.

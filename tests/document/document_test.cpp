@@ -161,6 +161,33 @@ TEST(Document, DeleteContentsRestoresTheProjectDefaultsAndKeepsThePath) {
   EXPECT_EQ(doc.GetPathName(), "/home/user/plant.kvx");
 }
 
+// The list editors' clipboard is the spare record of each list; it stays
+// when a new or loaded project takes the document's place, a loaded one
+// bringing spares of its own or not.
+TEST(Document, TheListClipboardOutlivesTheProject) {
+  CKorvixDoc doc;
+  doc.m_scripts.Spare(0).idlabel = "Fill";
+  doc.m_scripts.Spare(0).steps.Add();
+  doc.m_scripts.Spare(0).steps.Spare(0).param1 = "A1";
+  doc.m_conditionals.Spare(0).idlabel = "HighTemp";
+  doc.m_variables.Spare(0).idlabel = "Level";
+  doc.m_scripts.Add();
+  const auto expectclipboard = [&doc](const char* after) {
+    EXPECT_EQ(doc.m_scripts.Count(), 0) << after;
+    EXPECT_EQ(doc.m_scripts.Spare(0).idlabel, "Fill") << after;
+    EXPECT_EQ(doc.m_scripts.Spare(0).steps.Count(), 1) << after;
+    EXPECT_EQ(doc.m_scripts.Spare(0).steps.Spare(0).param1, "A1") << after;
+    EXPECT_EQ(doc.m_conditionals.Spare(0).idlabel, "HighTemp") << after;
+    EXPECT_EQ(doc.m_variables.Spare(0).idlabel, "Level") << after;
+  };
+  doc.DeleteContents();
+  expectclipboard("DeleteContents");
+  CKorvixDoc loaded;
+  loaded.m_variables.Spare(0).idlabel = "Stale";
+  doc.TakeProject(std::move(loaded));
+  expectclipboard("TakeProject");
+}
+
 TEST(Document, AProjectInTheInstalledSamplesFolderIsNeverMarkedModified) {
   CKorvixDoc doc;
   doc.SetSamplesFolder("/opt/korvix/share/korvix/samples");

@@ -27,13 +27,31 @@ TEST(MakeUniqueIdLabel, TakesTheFirstFreeNumberBelowATakenOne) {
   EXPECT_EQ(MakeUniqueIdLabel(doc, "Dial"), "Dial1");
 }
 
-TEST(MakeUniqueIdLabel, ComparesBytesWithCaseSignificant) {
-  CKorvixDoc doc;
-  AddLabelled(doc.m_dialgauges, "dial1");
-  AddLabelled(doc.m_dialgauges, "Dial 2");
-  EXPECT_EQ(MakeUniqueIdLabel(doc, "Dial"), "Dial1");
-  AddLabelled(doc.m_dialgauges, "Dial1");
-  EXPECT_EQ(MakeUniqueIdLabel(doc, "Dial"), "Dial2");
+// The proposal is compared as the checks and the run time compare labels:
+// a label that differs only in case or blanks takes its number, whoever
+// carries it.
+TEST(MakeUniqueIdLabel, ComparesLabelsWithoutBlanksAndCase) {
+  struct Case {
+    const char* holder;
+    void (*add)(CKorvixDoc&, const std::string&);
+  };
+  const Case holders[] = {
+      {"Dial Gauge", [](CKorvixDoc& d, const std::string& l) { AddLabelled(d.m_dialgauges, l); }},
+      {"Event Timer", [](CKorvixDoc& d, const std::string& l) { AddLabelled(d.m_eventtimers, l); }},
+      {"Variable", [](CKorvixDoc& d, const std::string& l) { AddLabelled(d.m_variables, l); }},
+      {"Script", [](CKorvixDoc& d, const std::string& l) { AddLabelled(d.m_scripts, l); }},
+  };
+  for (const Case& c : holders) {
+    CKorvixDoc doc;
+    c.add(doc, "dial1");
+    c.add(doc, "DIAL 2");
+    c.add(doc, " d i a l 4 ");
+    EXPECT_EQ(MakeUniqueIdLabel(doc, "Dial"), "Dial3") << c.holder;
+    c.add(doc, "dial3");
+    EXPECT_EQ(MakeUniqueIdLabel(doc, "Dial"), "Dial5") << c.holder;
+    EXPECT_TRUE(IdLabelTaken(doc, "Dial 4")) << c.holder;
+    EXPECT_FALSE(IdLabelTaken(doc, "Dial5")) << c.holder;
+  }
 }
 
 // Labels of objects of another kind, Variables and Scripts block a number;

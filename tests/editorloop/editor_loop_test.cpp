@@ -28,6 +28,8 @@ public:
   void DisableWindow() override { m_log.push_back(m_name + " disabled"); }
   void EnableWindowAndFocus() override { m_log.push_back(m_name + " enabled"); }
   void DestroyWindow() override { m_log.push_back(m_name + " destroyed"); }
+  void HoldRequests(bool held) override { m_held = held; }
+  bool m_held = false;
 
 private:
   std::string m_name;
@@ -208,6 +210,49 @@ TEST_F(EditorLoopTest, FlagsRaisedInTheOuterEditorWhileTheInnerRunsAreServedOnce
   EXPECT_EQ(Play(outer, outerpass), EditorEnd::Closed);
   EXPECT_EQ(log, (Log{"edit", "inner copy", "configuration destroyed", "delete", "edit", "configuration destroyed",
                       "list destroyed"}));
+}
+
+// An editor is held exactly while one opened from it is open, so that it
+// can refuse requests that would be served only after the inner one moved
+// its selection; each is released before its opener's work goes on.
+TEST_F(EditorLoopTest, AnEditorIsHeldWhileOneOpenedFromItIsOpen) {
+  LoggedEditor list("list", log), configuration("configuration", log), variables("variables", log);
+  int edit = 0, variablesrequest = 0;
+  std::vector<std::pair<bool, bool>> atend;  // list and configuration held when an inner one ended
+  const EditorPass variablespass{};
+  const EditorPass configurationpass{.requests = {{&variablesrequest, [&] {
+                                                     loop.Open(variables, variablespass, [&](EditorEnd) {
+                                                       atend.emplace_back(list.m_held, configuration.m_held);
+                                                     });
+                                                   }}}};
+  const EditorPass listpass{.requests = {{&edit, [&] {
+                                            loop.Open(configuration, configurationpass, [&](EditorEnd) {
+                                              atend.emplace_back(list.m_held, configuration.m_held);
+                                            });
+                                          }}}};
+  Then([&] {
+    EXPECT_FALSE(list.m_held);
+    edit = 1;
+  });
+  Then([&] {
+    EXPECT_TRUE(list.m_held);
+    EXPECT_FALSE(configuration.m_held);
+    variablesrequest = 1;
+  });
+  Then([&] {
+    EXPECT_TRUE(list.m_held);
+    EXPECT_TRUE(configuration.m_held);
+    EXPECT_FALSE(variables.m_held);
+    variables.m_open = 0;
+  });
+  Then([&] { configuration.m_open = 0; });
+  Then([&] {
+    EXPECT_FALSE(list.m_held);
+    list.m_open = 0;
+  });
+
+  EXPECT_EQ(Play(list, listpass), EditorEnd::Closed);
+  EXPECT_EQ(atend, (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}}));
 }
 
 TEST_F(EditorLoopTest, PasteIsEnabledOnlyWhileTheClipboardHoldsTheEditorsOwnKind) {

@@ -39,6 +39,7 @@ ListEditorDialog::ListEditorDialog(QWidget* mainwindow, const char* caption, con
   auto* modify = new QGroupBox(kModifyGroup);
   auto* buttons = new QVBoxLayout(modify);
   auto* newbutton = new QPushButton(kNewText);
+  m_unconditional.push_back(newbutton);
   for (QPushButton* button : {newbutton, m_edit, m_delete, m_copy, m_paste}) buttons->addWidget(button);
   m_side->addWidget(modify);
   m_side->addStretch();
@@ -55,7 +56,9 @@ ListEditorDialog::ListEditorDialog(QWidget* mainwindow, const char* caption, con
   ConnectRequest(m_delete, m_deleterequest);
   ConnectRequest(m_copy, m_copyrequest);
   ConnectRequest(m_paste, m_pasterequest);
-  ConnectDoubleClick(m_list, m_editrequest);
+  connect(m_list, &QAbstractItemView::doubleClicked, this, [this] {
+    if (!m_held && SelectedLine()) RaiseRequest(m_editrequest);
+  });
   ShowCutLinesAsTips(m_list);
   SetCloseButton(close);
   AddHelpKey(this, helppage);
@@ -68,6 +71,7 @@ void ListEditorDialog::AddTextFileButtons(int& exportrequest, int& importrequest
 
 void ListEditorDialog::AddRequestButton(const char* text, int& flag) {
   auto* button = new QPushButton(text);
+  m_unconditional.push_back(button);
   m_side->insertWidget(m_side->count() - 1, button);
   ConnectRequest(button, flag);
 }
@@ -87,6 +91,12 @@ std::optional<std::string> ListEditorDialog::SelectedLine() const {
   const QList<QListWidgetItem*> items = m_list->selectedItems();
   if (items.isEmpty()) return std::nullopt;
   return FromQString(items.front()->text());
+}
+
+void ListEditorDialog::HoldRequests(bool held) {
+  m_held = held;
+  for (QPushButton* button : m_unconditional) button->setEnabled(!held);
+  if (held) SetEnables(false, false);
 }
 
 void ListEditorDialog::SetEnables(bool selection, bool paste) {

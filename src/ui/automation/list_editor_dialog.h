@@ -23,6 +23,11 @@ public:
   void Fill(const std::vector<std::string>& lines, const std::optional<std::string>& selected);
   std::optional<std::string> SelectedLine() const;
   void SetEnables(bool selection, bool paste);
+  // While an editor opened from this list is open, every request button is
+  // greyed and a double-click asks for nothing: the list's line would have
+  // moved to the opened editor's item before such a request was served.
+  // Released, the buttons that need a selection wait for SetEnables.
+  void HoldRequests(bool held) override;
 
   int m_newrequest = 0;
   int m_editrequest = 0;
@@ -46,7 +51,10 @@ private:
   QPushButton* m_delete;
   QPushButton* m_copy;
   QPushButton* m_paste;
+  // New and the text-file buttons: enabled whatever the selection.
+  std::vector<QPushButton*> m_unconditional;
   QVBoxLayout* m_side;
+  bool m_held = false;
 };
 
 }  // namespace korvix
