@@ -25,7 +25,8 @@ namespace korvix {
 class ChartMemories {
 public:
   static constexpr int kMemoryCount = kMaxChartRecorders + kClipboardSlots;
-  // A day of ten fields at a 50 ms scan rate fits easily.
+  // A day of ten fields of four-character values at the default 50 ms scan
+  // rate takes 124 MB (72 bytes a sample), about half of it.
   static constexpr std::size_t kDefaultLimit = std::size_t{256} << 20;
 
   ChartMemories(CKorvixDoc& doc, ObjectRunStates& states, LabelReader& labels, RunClock& clock, MessageSink& sink,

@@ -59,6 +59,18 @@ TEST_F(LogFieldOrderTest, AMatchingHeaderAsksNothing) {
   EXPECT_TRUE(m_sink.shown.empty());
 }
 
+TEST_F(LogFieldOrderTest, AHeaderLongerThanTheReadingsBlocksIsComparedWhole) {
+  m_doc.m_variables[0].idlabel = std::string(200 * 1024, 'T');
+  std::string log = "Date,Time," + m_doc.m_variables[0].idlabel + "\r\n";
+  for (int r = 0; r < 1000; ++r) log += "01/02/26,10:00:00,5\r\n";
+  Write(log);
+  EXPECT_TRUE(Check().empty());
+  EXPECT_TRUE(m_sink.shown.empty());
+  Write(log.substr(0, log.find('\r')) + "X\r\n");
+  Check();
+  EXPECT_EQ(m_sink.shown.size(), 1u);
+}
+
 TEST_F(LogFieldOrderTest, AChangedHeaderOffersToClearTheLog) {
   struct Case {
     const char* header;

@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -76,6 +78,13 @@ protected:
   void TearDown() override { fs::remove_all(m_dir); }
 
   std::string Log() const { return (m_dir / "DataLog.txt").string(); }
+  // Whether a writer of the log would get its lock now.
+  bool Lockable() const {
+    const int fd = ::open(Log().c_str(), O_RDONLY | O_CLOEXEC);
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return locked;
+  }
   void Write(const std::string& bytes) { std::ofstream(Log(), std::ios::binary) << bytes; }
   CDataLogUi& Ui() { return subsystems->DataLog(); }
   // The log view's loading and the editors go on in the loop after the
@@ -323,10 +332,13 @@ TEST_F(DataLogUiTest, CancelWhileLoadingShowsNothing) {
   UserSteps user([] {});
   user.Then(
       [&] {
+        // The loading began: the progress counts the file's bytes.
         CSystemBusyDlg* busy = Shown<CSystemBusyDlg>();
-        return busy && busy->isEnabled();
+        return busy && busy->isEnabled() && busy->findChild<QProgressBar*>()->maximum() == static_cast<int>(log.size());
       },
       [&] {
+        // The log's writers wait while it loads.
+        EXPECT_FALSE(Lockable());
         Shown<CSystemBusyDlg>()->findChild<QPushButton*>()->click();
         cancelled = true;
       });
@@ -334,11 +346,12 @@ TEST_F(DataLogUiTest, CancelWhileLoadingShowsNothing) {
   EXPECT_TRUE(cancelled);
   EXPECT_EQ(Shown<CLogViewDlg>(), nullptr);
   EXPECT_EQ(Shown<CSystemBusyDlg>(), nullptr);
+  EXPECT_TRUE(Lockable());
 }
 
 TEST_F(DataLogUiTest, TheLoopTurnsAndTheProgressMovesWhileALargeLogLoads) {
   std::string log = "Date,Time,A,B,C,D,E,F,G,H\r\n";
-  for (int r = 0; r < 400000; ++r) log += "12/10/26,10:00:00,1,2,3,4,5,6,7,8\r\n";
+  for (int r = 0; r < 400000; ++r) log += "12/10/26,10:00:00," + std::to_string(r) + ",2,3,4,5,6,7,8\r\n";
   Write(log);
   int turnsWhileBusy = 0;
   std::vector<int> positions;
@@ -357,7 +370,12 @@ TEST_F(DataLogUiTest, TheLoopTurnsAndTheProgressMovesWhileALargeLogLoads) {
   });
   user.Then([&] { return (view = Shown<CLogViewDlg>()) != nullptr; },
             [&] {
-              EXPECT_EQ(view->Table()->model()->rowCount(), 400000);
+              const QAbstractItemModel* model = view->Table()->model();
+              EXPECT_EQ(model->rowCount(), 400000);
+              for (const int row : {0, 1, 199999, 399999}) {
+                EXPECT_EQ(model->index(row, 2).data().toString(), QString::number(row));
+                EXPECT_EQ(model->index(row, 9).data().toString(), "8");
+              }
               PressEnter(*view);
             });
   Trigger(ID_VIEW_LOG_FILE);

@@ -4,6 +4,9 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include <algorithm>
+#include <optional>
+
 #include "editorloop/editor_message_sink.h"
 #include "properties/shared_checks.h"
 #include "qtdraw/qt_font_measure.h"
@@ -32,6 +35,9 @@ constexpr const char* kPrintTip = "Print";
 constexpr const char* kPrintFailedCaption = "Print";
 constexpr const char* kPrintFailedText = "The printer did not accept the Data Log Report.";
 constexpr const char* kLoadingText = "Loading file, please wait.";
+// However fast the machine reads, the progress of a large log moves every
+// few megabytes.
+constexpr int kLogBlocksPerSlice = 4;
 constexpr const char* kTooManyFieldsText = "The Data Log can not contain more than 1000 data fields.";
 constexpr const char* kClearCaption = "Clear Log File";
 constexpr const char* kClearQuestion = "Are you sure you want to erase all \rpreviously recorded data in log file?";
@@ -191,36 +197,43 @@ void CDataLogUi::OnRunLoopDataLogging() {
 
 namespace {
 
-// A log being read under the busy window, a slice at a time.
+// A log being read under the busy window, a slice at a time, into memory of
+// its own: whichever way the loading ends, what it read goes with it.
 struct LogLoad {
-  LogTable table;
-  std::unique_ptr<LogTableReader> reader;
-  bool complete = false;
+  LogLoad(MessageSink& messages, MillisecondClock& clock) : memfile(messages, clock) {}
+  TextMemFile memfile;
+  std::optional<LogTableReader> reader;
+  LogRead state = LogRead::Reading;
 };
 
 }  // namespace
 
 void CDataLogUi::ViewDataLog(std::function<void()> loaded) {
-  auto load = std::make_shared<LogLoad>();
+  auto load = std::make_shared<LogLoad>(m_messages, m_clock);
   m_load.Start(
       kLoadingText,
       [this, load](CSystemBusyDlg& busy) {
         if (!load->reader) {
           busy.setEnabled(false);
-          if (!m_memfile.LoadTextFile(LogPath(m_doc.m_datalogfile))) return true;
+          if (!load->memfile.BeginLoad(LogPath(m_doc.m_datalogfile))) return true;
           busy.setEnabled(true);
-          busy.SetRange(0, static_cast<int>(m_memfile.Size()));
-          load->reader = std::make_unique<LogTableReader>(m_memfile, load->table);
+          busy.SetRange(0, static_cast<int>(load->memfile.FileSize()));
+          load->reader.emplace(load->memfile);
         }
         const uint32_t start = m_clock.Now();
-        load->complete = load->reader->Read([&] { return ElapsedMs(m_clock.Now(), start) < BusyWork::kSliceMs; });
-        busy.SetPos(static_cast<int>(m_memfile.Position()));
-        return load->complete;
+        int blocks = 0;
+        load->state = load->reader->Read(
+            [&] { return blocks++ < kLogBlocksPerSlice && ElapsedMs(m_clock.Now(), start) < BusyWork::kSliceMs; });
+        busy.SetPos(static_cast<int>(std::min(load->memfile.Size(), load->memfile.FileSize())));
+        return load->state != LogRead::Reading;
       },
       [this, load, loaded = std::move(loaded)](bool finished) {
-        m_memfile.Empty();
+        std::optional<LogTable> table;
+        if (finished && load->state == LogRead::Complete) table = load->reader->TakeTable();
+        load->reader.reset();
+        load->memfile.Empty();
         if (loaded) loaded();
-        if (finished && load->complete) ShowLogTable(std::move(load->table));
+        if (table) ShowLogTable(std::move(*table));
       });
 }
 

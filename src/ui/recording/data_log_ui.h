@@ -25,9 +25,9 @@ class CMainFrame;
 inline constexpr char kReportDocumentName[] = "Data Log Report";
 
 // The data log's commands: the Data Logging editor of the Run-Loop menu,
-// the Data Log View, the report setup and the printed report. The log view,
-// the report and the field-order check share one memory file; each holds
-// the interface thread or blocks the main window while it uses it.
+// the Data Log View, the report setup and the printed report. The report
+// and the field-order check share one memory file; each holds the interface
+// thread while it uses it. The log view's loading has its own.
 class CDataLogUi final : public QObject {
   Q_OBJECT
 

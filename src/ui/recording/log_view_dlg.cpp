@@ -72,7 +72,7 @@ int CLogViewDlg::MinimumColumnWidth() const {
 }
 
 void CLogViewDlg::SetTable(LogTable table, const std::array<int, kLogColumnCount>& widths) {
-  const int columns = static_cast<int>(table.titles.size());
+  const int columns = static_cast<int>(table.Titles().size());
   delete m_model;
   m_model = new LogTableModel(std::move(table), this);
   m_table->setModel(m_model);
