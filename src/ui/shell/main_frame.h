@@ -42,12 +42,11 @@ public:
                       const QKeySequence& shortcut = {});
   void AddSeparator(int menu);
   void AddToolBarButton(CommandId id, QStyle::StandardPixmap icon);
-  // A command of the toolbar alone: `prompt` goes to the status bar,
-  // `tooltip` beside the button.
-  QAction* AddToolBarCommand(CommandId id, const std::string& prompt, const std::string& tooltip,
-                             std::function<void()> handler, QStyle::StandardPixmap icon);
-  QAction* AddToolBarCommand(CommandId id, const std::string& prompt, const std::string& tooltip,
-                             std::function<void()> handler, const QIcon& icon);
+  // A command of the toolbar alone: `tooltip` goes beside the button.
+  QAction* AddToolBarCommand(CommandId id, const std::string& tooltip, std::function<void()> handler,
+                             QStyle::StandardPixmap icon);
+  QAction* AddToolBarCommand(CommandId id, const std::string& tooltip, std::function<void()> handler,
+                             const QIcon& icon);
 
   // Gives a command its handler without a menu item, for items that
   // start-up puts in place by position.
@@ -86,6 +85,9 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // A command's prompt goes to the first pane, where the other panes stay
+  // in sight beside it.
+  bool event(QEvent* event) override;
 
 private:
   void BuildMenus();
