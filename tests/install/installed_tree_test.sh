@@ -4,7 +4,8 @@
 # entry passes desktop-file-validate, and the installed korvix, driven on an
 # X server of its own, finds its help and samples beside itself: Help Files
 # shows the start page, F1 in the Data Window dialog shows "DataWindow.htm",
-# and a first start opens the demo project of the installed samples.
+# in front of the dialog, and a first start opens the demo project of the
+# installed samples.
 # Usage: installed_tree_test.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -59,17 +60,34 @@ start_x_server "$work"
 korvix=$!
 timeout 30 xdotool search --sync --onlyvisible --name ' - Korvix$' > /dev/null || fail "the program's window did not appear"
 
-# A page shows under its own title.
+# A page shows under the help's name and its own title; the start page's
+# title is the help's name.
 title_of() { sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$tree/share/korvix/help/$1" | head -n1; }
+help_title() {
+  case "$(title_of "$1")" in
+    "Korvix Help"*) title_of "$1" ;;
+    *) echo "Korvix Help - $(title_of "$1")" ;;
+  esac
+}
 shown() {
-  timeout 10 xdotool search --sync --onlyvisible --name "^$(title_of "$1") - Korvix Help\$" > /dev/null ||
+  timeout 10 xdotool search --sync --onlyvisible --name "^$(help_title "$1")\$" > /dev/null ||
     fail "$2 did not show $1; the windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2> /dev/null)"
 }
+# The windows named as $1 and $2 by the X server's stacking, top first.
+above() {
+  xwininfo -root -children | sed -n 's/^ *0x[0-9a-f]* "\(.*\)": .*/\1/p' |
+    awk -v upper="$1" -v lower="$2" '$0 == upper && !u { u = NR } $0 == lower && !l { l = NR } END { exit !(u && l && u < l) }'
+}
 
-# F1 in the dialog of a Data Window placed on the empty page.
+# F1 in the dialog of a Data Window placed on the empty page: the help comes
+# in front of it, whole on the screen.
 open_new_data_window "$work"
 keys F1
 shown DataWindow.htm "F1 in the Data Window Properties dialog"
+above "$(help_title DataWindow.htm)" "Data Window Properties" || fail "the help is behind the dialog"
+eval "$(xdotool search --onlyvisible --name "^$(help_title DataWindow.htm)\$" getwindowgeometry --shell)"
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 800 ] ||
+  fail "the help window runs off the screen: ${WIDTH}x${HEIGHT}+${X}+${Y}"
 focus '^Data Window Properties$'
 keys Escape
 
@@ -77,7 +95,7 @@ keys Escape
 focus ' - Korvix$'
 keys alt+h Return
 shown index.html "Help > Help Files"
-[ "$(xdotool search --onlyvisible --name ' - Korvix Help$' | wc -l)" -eq 1 ] || fail "more than one help window is up"
+[ "$(xdotool search --onlyvisible --name '^Korvix Help' | wc -l)" -eq 1 ] || fail "more than one help window is up"
 
 # Not read by the desktop where it stands, the entry the program writes for
 # the user is the installed one but for the path it runs from.
@@ -99,4 +117,4 @@ printf '[Configuration]\nInfoVersion=15.3\nUpdateAvailable=NEVER\n' > "$XDG_CONF
 korvix=$!
 timeout 30 xdotool search --sync --onlyvisible --name '^Demo.kvx - Korvix$' > /dev/null ||
   fail "the demo of the installed samples did not open; the windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2> /dev/null)"
-echo "PASS: installed below $prefix; the help shows its start page and the Data Window's page, the demo opens from the samples"
+echo "PASS: installed below $prefix; the help shows its start page and the Data Window's page in front of the dialog, the demo opens from the samples"
