@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "ui/kit/latin1.h"
+#include "ui/kit/screen_fit.h"
 #include "ui/shell/help.h"
 #include "ui/shell/korvix_view.h"
 
@@ -223,6 +224,19 @@ void CMainFrame::InsertStartupMenuItems() {
 QAction* CMainFrame::CommandAction(CommandId id) const {
   const auto found = m_actions.find(id);
   return found == m_actions.end() ? nullptr : found->second;
+}
+
+// Where to put the window stays the window system's choice.
+void CMainFrame::ShowInsideScreen() {
+  const QSize wanted(kDefaultWidth, kDefaultHeight);
+  // Fitted first for a window system that does not maximize.
+  const QSize fitted = FitSize(AvailableArea(this), wanted, FrameMargins(*this));
+  resize(fitted);
+  if (fitted == wanted) {
+    show();
+  } else {
+    showMaximized();
+  }
 }
 
 void CMainFrame::SetToolBarShown(bool shown) {

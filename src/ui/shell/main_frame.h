@@ -60,6 +60,10 @@ public:
   QToolBar* ToolBar() const { return m_toolbar; }
   QLabel* StatusPane(int index) const { return m_panes.at(static_cast<size_t>(index)); }
 
+  // Shows the window at its usual size, or maximized where that would run
+  // past the screen's available area.
+  void ShowInsideScreen();
+
   // The bars as the project says; the View menu's checks follow.
   void SetToolBarShown(bool shown);
   void SetStatusBarShown(bool shown);
