@@ -44,7 +44,9 @@ public:
   int ReopenLostComPort();
   // Empty after a port opened.
   const std::string& OpenFailure() const { return m_openfailure; }
-
+  // The open project is one of the shipped samples: a run without a port
+  // points to the demo on the module simulator too.
+  void SetSampleProject(bool sample) { m_sampleproject = sample; }
   void CloseComPort();
   bool IsOpen() const;
 
@@ -175,6 +177,7 @@ private:
   // run's start tries it again.
   int m_porttoretry = -1;
   std::string m_openfailure;
+  bool m_sampleproject = false;
 };
 
 }  // namespace korvix

@@ -11,6 +11,7 @@ const char kNoPortCaption[] = "Communications Error";
 const char kNoPortText[] = "COM port has not been selected.";
 const char kPortPrefix[] = "COM";
 const char kChoosePortText[] = "\rChoose the modules' serial port in Communicate > Port Selection.";
+const char kDemoText[] = "\rTo see this demo live on the module simulator, run korvix-demo.";
 const char kNotRespondingText[] = " could not be accessed or is not responding.";
 const char kSaturatedText[] = " is being saturated by continuous streaming data.";
 const char kCollidingModule[] = ": module ";
@@ -70,6 +71,7 @@ void ComLink::ReportNoPort() {
   std::string text = kNoPortText;
   if (!m_openfailure.empty()) text += "\r" + m_openfailure;
   text += kChoosePortText;
+  if (m_sampleproject) text += kDemoText;
   m_sink.Show(kNoPortCaption, text, MessageIcon::Exclamation);
   m_halt.HaltRunLoop();
 }

@@ -86,8 +86,9 @@ std::string PortOpenReason(int error, const std::string& device, const DeviceAcc
     case ENOTTY:
     case EISDIR:
     case EINVAL:
-      return device + " is not a serial line.\rChoose the device of the serial port or adapter, such as "
-                      "/dev/ttyUSB0.";
+      return device +
+             " is not a serial line.\rChoose the device of the serial port or adapter, such as "
+             "/dev/ttyUSB0.";
     default: return device + ": " + std::strerror(error) + ".";
   }
 }

@@ -7,8 +7,8 @@ namespace korvix {
 // What the system says of who may open a device, for telling a user who may
 // not why, and what to do.
 struct DeviceAccess {
-  std::string user;         // the login name; empty when unknown
-  std::string group;        // the group that owns the device; empty when unknown
+  std::string user;          // the login name; empty when unknown
+  std::string group;         // the group that owns the device; empty when unknown
   bool groupmayuse = false;  // the group's members may read and write it
   bool member = false;       // this login has the group
   bool listed = false;       // the group database names the user, as the next login will see

@@ -28,11 +28,13 @@ TEST(PortOpenFailure, EachReasonOfTheSystemIsToldWithWhatToDo) {
   const DeviceAccess ownersonly{"ana", "root", false, false, false};
   const DeviceAccess unknown{};
   const std::string device = "/dev/ttyS0";
-  const std::string join = "Only the members of the group \"dialout\" may use /dev/ttyS0, and you are not one.\r"
-                           "Ask the administrator of this computer to add you to it (\"sudo adduser ana dialout\"), "
-                           "then " +
-                           std::string(kRelogin);
-  const std::string ask = "You may not read and write /dev/ttyS0.\rAsk the administrator of this computer for access to it.";
+  const std::string join =
+      "Only the members of the group \"dialout\" may use /dev/ttyS0, and you are not one.\r"
+      "Ask the administrator of this computer to add you to it (\"sudo adduser ana dialout\"), "
+      "then " +
+      std::string(kRelogin);
+  const std::string ask =
+      "You may not read and write /dev/ttyS0.\rAsk the administrator of this computer for access to it.";
   const std::string missing =
       "There is no /dev/ttyS0.\rPlug the serial adapter in, or choose the device it has (the list shows the serial "
       "devices present).";
@@ -91,7 +93,8 @@ private:
 };
 
 TEST(PortOpenFailure, RealOpensThatFailTellTheirReason) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("korvix-open-" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("korvix-open-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const std::string file = folder / "capture.txt";
   std::ofstream(file) << "not a device";

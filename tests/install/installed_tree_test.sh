@@ -4,8 +4,8 @@
 # entry passes desktop-file-validate, and the installed korvix, driven on an
 # X server of its own, finds its help and samples beside itself: Help Files
 # shows the start page, F1 in the Data Window dialog shows "DataWindow.htm",
-# in front of the dialog, and a first start opens the demo project of the
-# installed samples.
+# in front of the dialog, a first start opens the demo project of the
+# installed samples, and korvix-demo shows the demo live on the simulator.
 # Usage: installed_tree_test.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -36,7 +36,8 @@ root="$work/root"
 DESTDIR="$root" cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 ||
   fail "the install failed: $(cat "$work/install.log")"
 tree="$root$prefix"
-for file in bin/korvix bin/kvxtool bin/daqsim share/korvix/help/index.html share/korvix/help/DataWindow.htm \
+for file in bin/korvix bin/korvix-demo bin/kvxtool bin/daqsim share/korvix/help/index.html \
+  share/korvix/help/DataWindow.htm share/man/man1/korvix-demo.1.gz \
   share/korvix/samples/Demo.kvx share/korvix/samples/demo-modules.txt share/applications/korvix.desktop \
   share/mime/packages/korvix.xml share/icons/hicolor/scalable/apps/korvix.svg share/man/man1/korvix.1.gz \
   share/man/man1/kvxtool.1.gz share/man/man1/daqsim.1.gz share/doc/korvix/copyright; do
@@ -44,6 +45,8 @@ for file in bin/korvix bin/kvxtool bin/daqsim share/korvix/help/index.html share
 done
 grep -qx "Exec=\"$prefix/bin/korvix\" %f" "$tree/share/applications/korvix.desktop" ||
   fail "the desktop entry does not start the installed program: $(cat "$tree/share/applications/korvix.desktop")"
+grep -qx "Exec=\"$prefix/bin/korvix-demo\"" "$tree/share/applications/korvix.desktop" ||
+  fail "the desktop entry's demo action does not start korvix-demo: $(cat "$tree/share/applications/korvix.desktop")"
 desktop-file-validate "$tree/share/applications/korvix.desktop" || fail "desktop-file-validate refused the entry"
 for page in index.html DataWindow.htm; do
   cmp -s "help/$page" "$tree/share/korvix/help/$page" || fail "$page is not the one of the sources"
@@ -117,4 +120,19 @@ printf '[Configuration]\nInfoVersion=15.3\nUpdateAvailable=NEVER\n' > "$XDG_CONF
 korvix=$!
 timeout 30 xdotool search --sync --onlyvisible --name '^Demo.kvx - Korvix$' > /dev/null ||
   fail "the demo of the installed samples did not open; the windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2> /dev/null)"
-echo "PASS: installed below $prefix; the help shows its start page and the Data Window's page in front of the dialog, the demo opens from the samples"
+kill "$korvix"
+wait "$korvix" 2> /dev/null || true
+korvix=""
+
+# korvix-demo runs the installed program on the installed simulator and
+# samples: the demo's Run-Loop logs live values every second into the
+# scratch folder, and the simulator ends with the program.
+TMPDIR="$work" "$tree/bin/korvix-demo" --shot "$work/demo.png" > "$work/demo.log" 2>&1 ||
+  fail "korvix-demo failed: $(cat "$work/demo.log")"
+scratch=$(sed -n 's/^Scratch folder: //p' "$work/demo.log")
+[ -s "$work/demo.png" ] || fail "korvix-demo took no picture: $(cat "$work/demo.log")"
+[ "$(grep -c . "$scratch/DataLog.txt" 2> /dev/null || echo 0)" -ge 2 ] ||
+  fail "the demo logged no values: $(cat "$work/demo.log" "$scratch/daqsim.log")"
+[ ! -e "$scratch/daqsim" ] || fail "the simulator's link outlived the demo"
+cmp -s Samples/Demo.kvx "$tree/share/korvix/samples/Demo.kvx" || fail "the installed sample changed"
+echo "PASS: installed below $prefix; the help shows its start page and the Data Window's page in front of the dialog, the demo opens from the samples and runs live from korvix-demo"

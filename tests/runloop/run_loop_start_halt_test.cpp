@@ -234,9 +234,9 @@ TEST_F(StartAndHalt, AStartAfterAnUnplugOpensTheLostPortAgain) {
 
 // A module still streaming when a run starts ends that run in its first
 // flush; nothing of the start may follow the halt.
-// COM1's adapter is not there when the project opens: the run's start says
-// why and where to choose a port; once the adapter is in, the next start
-// opens it.
+// The first start of a new user: the demo opens, COM1's adapter is not
+// there, and the run's start says so, where to choose a port and how to see
+// the demo anyway; once the adapter is in, the next start opens it.
 TEST_F(StartAndHalt, AStartWithoutTheAdapterSaysWhyAndRunsOnceItIsPluggedIn) {
   ScratchFolder folder;
   const std::string adapter = folder / "ttyUSB0";
@@ -244,16 +244,24 @@ TEST_F(StartAndHalt, AStartWithoutTheAdapterSaysWhyAndRunsOnceItIsPluggedIn) {
   DataWindowRecord& datawindow = doc.m_datawindows[doc.m_datawindows.Add()];
   datawindow.idlabel = "Counter";
   datawindow.pollcommand = "ARD";
-  InitialUpdate();
-  ASSERT_EQ(runtime->SelectedComPort(), -1);
-  EXPECT_TRUE(sink.shown.empty());  // the page is shown first
+  for (const bool sample : {true, false}) {
+    SCOPED_TRACE(sample ? "a sample project" : "a project of the user's");
+    sink.shown.clear();
+    doc.SetSamplesFolder(folder / "samples");
+    doc.SetPathName(folder / (sample ? "samples/Demo.kvx" : "Plant.kvx"));
+    InitialUpdate();
+    ASSERT_EQ(runtime->SelectedComPort(), -1);
+    EXPECT_TRUE(sink.shown.empty());  // the page is shown first
 
-  RunUntil([] { return false; });
-  ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].caption, "Communications Error");
-  EXPECT_EQ(sink.shown[0].text, "COM port has not been selected.\rCannot open COM1 on " + adapter + ".\rThere is no " +
-                                    adapter + kPlugInAdvice + kChoosePortAdvice);
-  EXPECT_FALSE(runtime->IsRunning());
+    RunUntil([] { return false; });
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].caption, "Communications Error");
+    EXPECT_EQ(sink.shown[0].text,
+              "COM port has not been selected.\rCannot open COM1 on " + adapter + ".\rThere is no " + adapter +
+                  kPlugInAdvice + kChoosePortAdvice +
+                  (sample ? "\rTo see this demo live on the module simulator, run korvix-demo." : ""));
+    EXPECT_FALSE(runtime->IsRunning());
+  }
 
   StartSimulator("module A delay 2\n  RD counter 0 99999\n");
   std::filesystem::create_symlink(SimulatorDevice(), adapter);
