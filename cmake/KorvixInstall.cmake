@@ -9,6 +9,7 @@ set(korvix_datadir ${CMAKE_INSTALL_DATADIR}/korvix)
 set(korvix_docdir ${CMAKE_INSTALL_DATADIR}/doc/korvix)
 
 install(TARGETS korvix kvxtool daqsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/korvix-demo DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${korvix_datadir}/help)
 install(FILES ${PROJECT_SOURCE_DIR}/Samples/Demo.kvx ${PROJECT_SOURCE_DIR}/Samples/demo-modules.txt
         DESTINATION ${korvix_datadir}/samples)
@@ -39,7 +40,7 @@ install(CODE "
 # Debian keeps them.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
 set(korvix_compressed)
-foreach(source IN ITEMS docs/man/korvix.1 docs/man/kvxtool.1 docs/man/daqsim.1 changelog)
+foreach(source IN ITEMS docs/man/korvix.1 docs/man/korvix-demo.1 docs/man/kvxtool.1 docs/man/daqsim.1 changelog)
   get_filename_component(name ${source} NAME)
   if(source STREQUAL "changelog")
     set(from ${PROJECT_BINARY_DIR}/packaging/changelog)

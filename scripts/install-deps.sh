@@ -14,7 +14,7 @@ case "${1:-test}" in
   demo) packages+=("${demo[@]}") ;;
   # The script tests run the program and type into its windows; the install
   # tests check the desktop entry and the Debian package.
-  test) packages+=("${demo[@]}" xdotool clang-format desktop-file-utils lintian) ;;
+  test) packages+=("${demo[@]}" xdotool x11-utils clang-format desktop-file-utils lintian) ;;
   cups) packages+=(cups-daemon cups-client) ;;
 esac
 

@@ -22,6 +22,7 @@ constexpr char kMimePackageFile[] = "/mime/packages/korvix.xml";
 constexpr char kMimeCacheTool[] = "update-mime-database";
 constexpr char kDesktopCacheTool[] = "update-desktop-database";
 constexpr char kDefaultDataDirs[] = "/usr/local/share/:/usr/share/";
+constexpr char kDemoCommandName[] = "korvix-demo";
 
 // Quoting of an Exec key: the path in double quotes with the reserved
 // characters escaped, and "%" doubled because it starts field codes.
@@ -111,7 +112,12 @@ void RefreshCaches(const DesktopIntegration& where, std::string& error) {
 
 }  // namespace
 
-std::string DesktopEntryText(const std::string& executable) {
+std::string DemoCommandBeside(const std::string& executable) {
+  const size_t slash = executable.rfind('/');
+  return (slash == std::string::npos ? std::string() : executable.substr(0, slash + 1)) + kDemoCommandName;
+}
+
+std::string DesktopEntryText(const std::string& executable, const std::string& democommand) {
   std::ostringstream text;
   text << "[Desktop Entry]\n"
        << "Type=Application\n"
@@ -123,6 +129,13 @@ std::string DesktopEntryText(const std::string& executable) {
        << "MimeType=" << kProjectMimeType << ";\n"
        << "Terminal=false\n"
        << "Categories=Development;Engineering;\n";
+  if (!democommand.empty()) {
+    text << "Actions=demo;\n"
+         << "\n"
+         << "[Desktop Action demo]\n"
+         << "Name=Demo on the module simulator\n"
+         << "Exec=" << QuoteExec(democommand) << "\n";
+  }
   return text.str();
 }
 
@@ -170,7 +183,10 @@ std::string RunningExecutable() {
 bool InstallDesktopIntegration(const DesktopIntegration& where, std::string& error) {
   error.clear();
   bool changed = WriteWhenDifferent(where.MimePackagePath(), MimePackageText(), error);
-  if (error.empty()) changed |= WriteWhenDifferent(where.DesktopEntryPath(), DesktopEntryText(where.executable), error);
+  // A program that runs where it was built has no demo command beside it.
+  const std::string demo = DemoCommandBeside(where.executable);
+  const std::string entry = DesktopEntryText(where.executable, access(demo.c_str(), X_OK) == 0 ? demo : "");
+  if (error.empty()) changed |= WriteWhenDifferent(where.DesktopEntryPath(), entry, error);
   if (changed) RefreshCaches(where, error);
   return error.empty();
 }

@@ -18,8 +18,13 @@ struct DesktopIntegration {
   std::string MimePackagePath() const;
 };
 
+// The command that shows the demo project live on the module simulator,
+// installed beside the program.
+std::string DemoCommandBeside(const std::string& executable);
+
 // The two files' texts, the same as installed and as written for one user.
-std::string DesktopEntryText(const std::string& executable);
+// A `democommand` becomes the entry's action "Demo on the module simulator".
+std::string DesktopEntryText(const std::string& executable, const std::string& democommand);
 std::string MimePackageText();
 
 // True when the desktop reads the entry installed with the program below

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "comms/port_map.h"
+#include "comms/port_open_failure.h"
 #include "platform/realtime_priority.h"
 
 namespace korvix {
@@ -36,7 +37,14 @@ int ComLink::OpenComPort(int n) {
   CloseComPort();
   if (n < 0) return 0;
   std::unique_ptr<SerialPort> port = m_factory();
-  if (!port->Open(ComPortDevicePath(m_profile, n))) return 0;
+  const std::string device = ComPortDevicePath(m_profile, n);
+  if (!port->Open(device)) {
+    m_openfailure = PortOpenFailureText(n, device, errno);
+    m_porttoretry = n;
+    return 0;
+  }
+  m_openfailure.clear();
+  m_porttoretry = -1;
   m_comhandle = std::move(port);
   SetIoTime();
   m_clock.SleepMs(kSettleMs);

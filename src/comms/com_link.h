@@ -34,12 +34,19 @@ public:
   ComLink& operator=(const ComLink&) = delete;
 
   // 1 when port n (0 = COM1) is open; the caller records the selection.
+  // Else OpenFailure() tells the user which device did not open, why, and
+  // what to do.
   int OpenComPort(int n);
   // After a communications error closed and forgot the port (a device
-  // unplugged and plugged back), opens it again: the port, or -1 when there
-  // is none to try or it will not open; the run's no-port message then
-  // says which device failed and why.
+  // unplugged and plugged back), or the port would not open, opens it
+  // again: the port, or -1 when there is none to try or it will not open;
+  // the run's no-port message then says which device failed and why.
   int ReopenLostComPort();
+  // Empty after a port opened.
+  const std::string& OpenFailure() const { return m_openfailure; }
+  // The open project is one of the shipped samples: a run without a port
+  // points to the demo on the module simulator too.
+  void SetSampleProject(bool sample) { m_sampleproject = sample; }
   void CloseComPort();
   bool IsOpen() const;
 
@@ -166,8 +173,11 @@ private:
   uint32_t m_linestart = 0;
   uint32_t m_linelook = 0;
   CollisionWatch m_collisions;
-  int m_lostport = -1;
-  std::string m_reopenfailure;
+  // The port that a fatal error closed or that would not open: the next
+  // run's start tries it again.
+  int m_porttoretry = -1;
+  std::string m_openfailure;
+  bool m_sampleproject = false;
 };
 
 }  // namespace korvix

@@ -1,9 +1,6 @@
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 
 #include "comms/com_link.h"
-#include "comms/port_map.h"
 #include "platform/realtime_priority.h"
 
 namespace korvix {
@@ -13,8 +10,8 @@ namespace {
 const char kNoPortCaption[] = "Communications Error";
 const char kNoPortText[] = "COM port has not been selected.";
 const char kPortPrefix[] = "COM";
-const char kCannotOpenPrefix[] = "Cannot open ";
-const char kCannotOpenOn[] = " on ";
+const char kChoosePortText[] = "\rChoose the modules' serial port in Communicate > Port Selection.";
+const char kDemoText[] = "\rTo see this demo live on the module simulator, run korvix-demo.";
 const char kNotRespondingText[] = " could not be accessed or is not responding.";
 const char kSaturatedText[] = " is being saturated by continuous streaming data.";
 const char kCollidingModule[] = ": module ";
@@ -48,23 +45,15 @@ void ComLink::ReportFailure(Failure failure, RealtimePriority& priority) {
     m_sink.Show(entry.caption, kPortPrefix + port + entry.text, MessageIcon::Exclamation);
   }
   CloseComPort();
-  m_lostport = m_ports.SelectedComPort();
+  m_porttoretry = m_ports.SelectedComPort();
   m_ports.ForgetComPort();
   m_halt.HaltRunLoop();
 }
 
 int ComLink::ReopenLostComPort() {
-  m_reopenfailure.clear();
-  if (m_lostport < 0) return -1;
-  const int port = m_lostport;
-  if (OpenComPort(port) == 1) {
-    m_lostport = -1;
-    return port;
-  }
-  const int error = errno;
-  m_reopenfailure = kCannotOpenPrefix + ComPortName(port) + kCannotOpenOn + ComPortDevicePath(m_profile, port) + ": " +
-                    std::strerror(error) + ".";
-  return -1;
+  if (m_porttoretry < 0) return -1;
+  const int port = m_porttoretry;
+  return OpenComPort(port) == 1 ? port : -1;
 }
 
 void ComLink::ReportCollisions(char address, char talker) {
@@ -79,9 +68,11 @@ void ComLink::ReportCollisions(char address, char talker) {
 }
 
 void ComLink::ReportNoPort() {
-  m_sink.Show(kNoPortCaption, m_reopenfailure.empty() ? kNoPortText : kNoPortText + ("\r" + m_reopenfailure),
-              MessageIcon::Exclamation);
-  m_reopenfailure.clear();
+  std::string text = kNoPortText;
+  if (!m_openfailure.empty()) text += "\r" + m_openfailure;
+  text += kChoosePortText;
+  if (m_sampleproject) text += kDemoText;
+  m_sink.Show(kNoPortCaption, text, MessageIcon::Exclamation);
   m_halt.HaltRunLoop();
 }
 

@@ -47,7 +47,9 @@ bool PosixSerialPort::Open(const std::string& device) {
   // TIOCEXCL keeps out other users; the lock also keeps out another copy of
   // this program running as root, which TIOCEXCL lets through.
   if (!isatty(fd) || ioctl(fd, TIOCEXCL) != 0 || flock(fd, LOCK_EX | LOCK_NB) != 0 || !ApplyLineSettings(fd)) {
+    const int why = errno;
     close(fd);
+    errno = why;
     return false;
   }
   m_fd = fd;

@@ -17,8 +17,9 @@ class SerialPort {
 public:
   virtual ~SerialPort() = default;
 
-  // False for a missing device, one that is not a serial line, one that is
-  // already open elsewhere, or one that refuses the line settings.
+  // False, with errno saying why, for a missing device, one that is not a
+  // serial line, one that is already open elsewhere, or one that refuses the
+  // line settings.
   virtual bool Open(const std::string& device) = 0;
   virtual bool IsOpen() const = 0;
 

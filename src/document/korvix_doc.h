@@ -69,6 +69,8 @@ public:
   // The folder of the shipped sample projects, which are never marked
   // modified.
   void SetSamplesFolder(const std::string& folder) { m_samplesfolder = folder; }
+  // The project is one of them.
+  bool IsInSamplesFolder() const;
 
   // Header members.
   int m_header1 = 0;
@@ -131,8 +133,6 @@ public:
   bool m_loadfailed = false;
 
 private:
-  bool IsInSamplesFolder() const;
-
   std::string m_pathname;
   std::string m_samplesfolder;
   bool m_modified = false;

@@ -79,6 +79,7 @@ void ViewRuntime::AfterInitialHalt() {
   constexpr int kClearAtStartUp = 1;
   if (m_doc.m_logclearschedule == kClearAtStartUp) m_datalog.ClearDataLog(ExpandLabelRefs(m_doc.m_datalogfile));
 
+  m_link.SetSampleProject(m_doc.IsInSamplesFolder());
   const int port = m_comport >= 0 ? m_comport : DefaultComPort(m_profile);
   if (!m_link.IsOpen() || port != m_comport) m_comport = m_link.OpenComPort(port) == 1 ? port : -1;
 

@@ -97,7 +97,7 @@ bool CKorvixApp::InitInstance(const std::vector<std::string>& arguments) {
   CreateMainFrame();
   OnFileNew();
   m_frame->InsertStartupMenuItems();
-  m_frame->show();
+  m_frame->ShowInsideScreen();
 
   if (TakeNewInVersionTurn(m_profile)) m_dialogs.ShowNewInVersion(m_frame.get());
   const std::string first = ChooseFirstProject(m_profile, command.filename, m_env.samplesfolder);

@@ -44,6 +44,28 @@ TEST(DesktopIntegration, InstallsOnceAndRemoves) {
   EXPECT_TRUE(RemoveDesktopIntegration(where, error)) << error;
 }
 
+// The desktop menu offers the demo where the command is installed beside the
+// program, and not for a program that runs where it was built.
+TEST(DesktopIntegration, TheDemoCommandBesideTheProgramBecomesTheEntrysAction) {
+  ScratchFolder folder;
+  const std::string bin = folder / "bin";
+  std::filesystem::create_directories(bin);
+  const DesktopIntegration where{folder / "data", bin + "/korvix", false};
+  std::string error;
+  ASSERT_TRUE(InstallDesktopIntegration(where, error)) << error;
+  EXPECT_EQ(ReadFile(where.DesktopEntryPath()).find("Action"), std::string::npos);
+
+  WriteFile(bin + "/korvix-demo", "#!/bin/sh\n");
+  std::filesystem::permissions(bin + "/korvix-demo", std::filesystem::perms::owner_all);
+  ASSERT_TRUE(InstallDesktopIntegration(where, error)) << error;
+  const std::string entry = ReadFile(where.DesktopEntryPath());
+  EXPECT_NE(entry.find("\nActions=demo;\n"), std::string::npos) << entry;
+  EXPECT_NE(
+      entry.find("\n\n[Desktop Action demo]\nName=Demo on the module simulator\nExec=\"" + bin + "/korvix-demo\"\n"),
+      std::string::npos)
+      << entry;
+}
+
 TEST(DesktopIntegration, PlantedLinksUnderOldTemporaryNamesAreNotWrittenThrough) {
   ScratchFolder folder;
   const DesktopIntegration where{folder / "data", "/usr/bin/korvix", false};
@@ -86,7 +108,7 @@ TEST(DesktopIntegration, AnInstalledEntryCountsWhereTheDesktopReadsItsPrefix) {
   const std::string prefix = folder / "usr";
   const std::string dirs = folder / "other/share:" + prefix + "/share/";
   EXPECT_FALSE(DesktopReadsInstalledEntry(prefix, dirs.c_str()));  // nothing installed there
-  WriteFile(prefix + "/share/applications/korvix.desktop", DesktopEntryText(prefix + "/bin/korvix"));
+  WriteFile(prefix + "/share/applications/korvix.desktop", DesktopEntryText(prefix + "/bin/korvix", ""));
   EXPECT_TRUE(DesktopReadsInstalledEntry(prefix, dirs.c_str()));
   EXPECT_FALSE(DesktopReadsInstalledEntry(prefix, (folder / "other/share").c_str()));
   // Unset, the desktop reads /usr/local/share and /usr/share only.

@@ -109,7 +109,8 @@ TEST_P(LinkFailures, ShowTheMessageThenCloseForgetAndHalt) {
   sink.shown.clear();
   EXPECT_EQ(link.TransmitCommand("A1"), 0);
   ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].text, "COM port has not been selected.");
+  EXPECT_EQ(sink.shown[0].text,
+            "COM port has not been selected.\rChoose the modules' serial port in Communicate > Port Selection.");
 }
 
 using R = SerialRead;
@@ -137,8 +138,11 @@ TEST(LinkReplug, StartingAgainReopensThePortThatAnErrorForgot) {
   const ReplugCase cases[] = {
       {"plugged back", true, 0, 2, nullptr},
       {"still away", true, ENOENT, -1,
-       "COM port has not been selected.\rCannot open COM3 on /dev/ttyS2: No such file or directory."},
-      {"never chosen", false, 0, -1, "COM port has not been selected."},
+       "COM port has not been selected.\rCannot open COM3 on /dev/ttyS2.\rThere is no /dev/ttyS2.\rPlug the serial "
+       "adapter in, or choose the device it has (the list shows the serial devices present).\rChoose the modules' "
+       "serial port in Communicate > Port Selection."},
+      {"never chosen", false, 0, -1,
+       "COM port has not been selected.\rChoose the modules' serial port in Communicate > Port Selection."},
   };
   for (const ReplugCase& c : cases) {
     Script script;

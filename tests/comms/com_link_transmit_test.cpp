@@ -67,7 +67,8 @@ TEST_F(LinkOnPty, NoPortIsSilentOutsideTheRunLoopAndHaltsInsideIt) {
   EXPECT_EQ(link.TransmitCommand("A12"), 0);
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].caption, "Communications Error");
-  EXPECT_EQ(sink.shown[0].text, "COM port has not been selected.");
+  EXPECT_EQ(sink.shown[0].text,
+            "COM port has not been selected.\rChoose the modules' serial port in Communicate > Port Selection.");
   EXPECT_EQ(host.calls, std::vector<std::string>{"HaltRunLoop"});
   EXPECT_TRUE(link.IsOpen());  // nothing to close: the port stays as it was
   EXPECT_EQ(pty.Received(), "");

@@ -14,6 +14,10 @@ namespace {
 
 using StartAndHalt = RunLoopOnSimulator;
 
+constexpr char kPlugInAdvice[] =
+    ".\rPlug the serial adapter in, or choose the device it has (the list shows the serial devices present).";
+constexpr char kChoosePortAdvice[] = "\rChoose the modules' serial port in Communicate > Port Selection.";
+
 size_t Occurrences(const std::string& text, const std::string& part) {
   size_t count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -216,8 +220,8 @@ TEST_F(StartAndHalt, AStartAfterAnUnplugOpensTheLostPortAgain) {
   sink.shown.clear();
   RunUntil([] { return false; });
   ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].text,
-            "COM port has not been selected.\rCannot open COM1 on " + adapter + ": No such file or directory.");
+  EXPECT_EQ(sink.shown[0].text, "COM port has not been selected.\rCannot open COM1 on " + adapter + ".\rThere is no " +
+                                    adapter + kPlugInAdvice + kChoosePortAdvice);
   EXPECT_FALSE(runtime->IsRunning());
 
   plugin();
@@ -230,6 +234,44 @@ TEST_F(StartAndHalt, AStartAfterAnUnplugOpensTheLostPortAgain) {
 
 // A module still streaming when a run starts ends that run in its first
 // flush; nothing of the start may follow the halt.
+// The first start of a new user: the demo opens, COM1's adapter is not
+// there, and the run's start says so, where to choose a port and how to see
+// the demo anyway; once the adapter is in, the next start opens it.
+TEST_F(StartAndHalt, AStartWithoutTheAdapterSaysWhyAndRunsOnceItIsPluggedIn) {
+  ScratchFolder folder;
+  const std::string adapter = folder / "ttyUSB0";
+  MapComPort(profile, 0, adapter);
+  DataWindowRecord& datawindow = doc.m_datawindows[doc.m_datawindows.Add()];
+  datawindow.idlabel = "Counter";
+  datawindow.pollcommand = "ARD";
+  for (const bool sample : {true, false}) {
+    SCOPED_TRACE(sample ? "a sample project" : "a project of the user's");
+    sink.shown.clear();
+    doc.SetSamplesFolder(folder / "samples");
+    doc.SetPathName(folder / (sample ? "samples/Demo.kvx" : "Plant.kvx"));
+    InitialUpdate();
+    ASSERT_EQ(runtime->SelectedComPort(), -1);
+    EXPECT_TRUE(sink.shown.empty());  // the page is shown first
+
+    RunUntil([] { return false; });
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].caption, "Communications Error");
+    EXPECT_EQ(sink.shown[0].text,
+              "COM port has not been selected.\rCannot open COM1 on " + adapter + ".\rThere is no " + adapter +
+                  kPlugInAdvice + kChoosePortAdvice +
+                  (sample ? "\rTo see this demo live on the module simulator, run korvix-demo." : ""));
+    EXPECT_FALSE(runtime->IsRunning());
+  }
+
+  StartSimulator("module A delay 2\n  RD counter 0 99999\n");
+  std::filesystem::create_symlink(SimulatorDevice(), adapter);
+  MapComPort(profile, 0, adapter);
+  sink.shown.clear();
+  EXPECT_TRUE(RunUntil([&] { return runtime->PollCount() >= 3; }));
+  EXPECT_EQ(runtime->SelectedComPort(), 0);
+  EXPECT_TRUE(sink.shown.empty());
+}
+
 TEST_F(StartAndHalt, AStartThatEndsInItsFirstFlushStartsNothingAfterTheHalt) {
   StartSimulator("module A delay 2\n  RD constant 1\n  fault stream\n");
   DataWindowRecord& datawindow = doc.m_datawindows[doc.m_datawindows.Add()];

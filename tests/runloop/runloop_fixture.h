@@ -157,6 +157,13 @@ protected:
 
   // The view's initial update: the port opens.
   void Open() {
+    InitialUpdate();
+    ASSERT_EQ(runtime->SelectedComPort(), 0);
+    wire.Clear();
+  }
+
+  // The view's initial update, which opens COM1 when it can.
+  void InitialUpdate() {
     doc.m_replytimeout = 100;
     RuntimeServices services{
         profile, sink, *runclock, wall, pump, window, popup, ExistingScripts(scripts), weblog, dde, [this] {
@@ -165,8 +172,6 @@ protected:
     services.runstates = &runstates;
     runtime = std::make_unique<ViewRuntime>(doc, services);
     runtime->OnInitialUpdate();
-    ASSERT_EQ(runtime->SelectedComPort(), 0);
-    wire.Clear();
   }
 
   // Runs until `done` holds at a pump; false when the limit ended the run.

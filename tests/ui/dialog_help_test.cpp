@@ -47,7 +47,10 @@ TEST(DialogHelp, F1FocusesTheFirstButtonAndOpensTheTopicWhereThereIsOne) {
       continue;
     }
     EXPECT_EQ(help.m_opened, QStringList{QLatin1String(c.topic)});
-    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    // The help comes in front of the dialog, with the keys; the dialog
+    // keeps its focus on the button for when the user comes back.
+    EXPECT_EQ(HelpWindow().Owner(), dialog.get());
+    auto* button = qobject_cast<QPushButton*>(dialog->focusWidget());
     ASSERT_NE(button, nullptr) << c.topic;
     EXPECT_EQ(button->text(), QLatin1String(c.button));
   }

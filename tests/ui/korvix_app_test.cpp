@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
 #include <filesystem>
+#include <set>
 
 #include "document/project_file.h"
 #include "fake_shell_dialogs.h"
@@ -248,6 +253,59 @@ TEST_F(KorvixApp, AnInstallerThatCannotBeCreatedIsNotReportedAtTheStart) {
   EXPECT_EQ(profile.GetProfileString(kSection, "LatestVersion"), "15.3");
   EXPECT_EQ(profile.GetProfileInt(kSection, "LastUpdateDay"), 100);
   EXPECT_FALSE(profile.HasKey(kSection, "UpdateAvailable"));
+}
+
+// The pointer on each menu entry and toolbar button, as a user moves it:
+// the first pane shows the command's prompt from the one table, and loses
+// it when the pointer leaves.
+TEST_F(KorvixApp, EveryCommandShowsItsPromptInTheFirstPaneWhileThePointerIsOnIt) {
+  auto app = MakeApp();
+  ASSERT_TRUE(app->InitInstance({}));
+  CMainFrame& frame = *app->MainFrame();
+  frame.SetRecentFiles({"/a.kvx", "/b.kvx", "/c.kvx", "/d.kvx"});
+  QLabel* first = frame.StatusPane(0);
+  std::set<int> hovered;
+  const auto expectprompt = [&](QAction* action, const char* where) {
+    const auto id = static_cast<CommandId>(action->data().toInt());
+    EXPECT_EQ(first->text().toStdString(), CommandPrompt(id)) << where << " " << action->text().toStdString();
+    hovered.insert(id);
+  };
+
+  for (QAction* title : frame.menuBar()->actions()) {
+    if (!title->isVisible()) continue;
+    QTest::mouseClick(frame.menuBar(), Qt::LeftButton, {}, frame.menuBar()->actionGeometry(title).center());
+    QMenu* menu = title->menu();
+    ASSERT_TRUE(menu->isVisible()) << title->text().toStdString();
+    // Which state enables each entry is not what is tried here.
+    for (QAction* entry : menu->actions()) entry->setEnabled(true);
+    for (QAction* entry : menu->actions()) {
+      if (entry->isSeparator() || !entry->isVisible()) continue;
+      QTest::mouseMove(menu, menu->actionGeometry(entry).center());
+      expectprompt(entry, "menu entry");
+    }
+    menu->close();
+    EXPECT_EQ(first->text(), "");
+  }
+
+  for (QAction* action : frame.ToolBar()->actions()) {
+    QWidget* button = frame.ToolBar()->widgetForAction(action);
+    ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+    QTest::mouseMove(button);
+    expectprompt(action, "toolbar button");
+    QTest::mouseMove(frame.StatusPane(1));
+    EXPECT_EQ(first->text(), "") << action->text().toStdString();
+  }
+  for (CommandId id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_APP_ABOUT, ID_VIEW_LOG_FILE, ID_FILE_PRINT})
+    EXPECT_TRUE(frame.ToolBar()->actions().contains(frame.CommandAction(id))) << id;
+
+  // Every command of the table is in the window, and was hovered.
+  std::set<int> table;
+  for (const CommandPromptEntry& entry : kCommandPrompts) {
+    EXPECT_TRUE(table.insert(entry.command).second) << "twice in the table: " << entry.command;
+    EXPECT_FALSE(std::string_view(entry.prompt).empty()) << entry.command;
+  }
+  EXPECT_EQ(hovered, table);
+  EXPECT_EQ(app->ExitInstance(), 0);
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <fstream>
 
 #include "comms/port_map.h"
+#include "comms/serial_port.h"
 #include "document/korvix_doc.h"
 #include "document/project_file.h"
 #include "platform/profile.h"
@@ -66,21 +71,43 @@ TEST_F(PortSelectionTest, AcceptingMapsTheChosenPortAndOpensIt) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// OK on a device that will not open: the port is gone, and the message
+// says which device, why, and what to do.
 TEST_F(PortSelectionTest, ADeviceThatDoesNotOpenLeavesNoPortAndSaysWhy) {
-  PseudoTerminal pty;
-  ASSERT_TRUE(ApplyPortSelection(runtime, link, profile, messages, 2, pty.Slave()));
+  PseudoTerminal busy;
+  PosixSerialPort holder;
+  ASSERT_TRUE(holder.Open(busy.Slave()));
+  QTemporaryDir folder;
+  const std::string file = folder.filePath("capture.txt").toStdString();
+  std::ofstream(file) << "not a device";
+  const std::string missing = folder.filePath("ttyUSB7").toStdString();
+  const struct {
+    std::string device;
+    std::string reason;
+  } cases[] = {
+      {missing, "There is no " + missing +
+                    ".\rPlug the serial adapter in, or choose the device it has (the list shows the serial devices "
+                    "present)."},
+      {file, file + " is not a serial line.\rChoose the device of the serial port or adapter, such as /dev/ttyUSB0."},
+      {busy.Slave(), "Another program is using " + busy.Slave() + ".\rEnd that program, or choose another device."},
+  };
+  for (const auto& c : cases) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(ApplyPortSelection(runtime, link, profile, messages, 2, pty.Slave()));
+    messages.shown.clear();
 
-  CPortSelectionDlg dialog(runtime, link, profile, messages);
-  EXPECT_EQ(dialog.SelectedPort(), 2);
-  dialog.SetDevice("/nonexistent/ttyUSB7");
-  dialog.accept();
+    CPortSelectionDlg dialog(runtime, link, profile, messages);
+    EXPECT_EQ(dialog.SelectedPort(), 2);
+    dialog.SetDevice(QString::fromStdString(c.device));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 
-  EXPECT_NE(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(runtime.SelectedComPort(), -1);
-  EXPECT_FALSE(link.IsOpen());
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].caption, "Communications Error");
-  EXPECT_NE(messages.shown[0].text.find("/nonexistent/ttyUSB7"), std::string::npos);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(runtime.SelectedComPort(), -1);
+    EXPECT_FALSE(link.IsOpen());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "Communications Error");
+    EXPECT_EQ(messages.shown[0].text, "Cannot open COM3 on " + c.device + ".\r" + c.reason);
+  }
 }
 
 // After a refused OK the old port is closed and the failed device stored;

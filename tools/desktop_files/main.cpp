@@ -4,7 +4,8 @@
 //
 //   korvix_desktop_files EXECUTABLE FOLDER
 //
-// EXECUTABLE is where the program will be installed; FOLDER receives
+// EXECUTABLE is where the program will be installed, with korvix-demo
+// beside it; FOLDER receives
 // korvix.desktop and korvix.xml. Exit status 0 done, 2 a file could not be
 // written or bad usage.
 
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[2];
-  const bool written = Write(folder + "/korvix.desktop", korvix::DesktopEntryText(argv[1])) &&
-                       Write(folder + "/korvix.xml", korvix::MimePackageText());
+  const bool written =
+      Write(folder + "/korvix.desktop", korvix::DesktopEntryText(argv[1], korvix::DemoCommandBeside(argv[1]))) &&
+      Write(folder + "/korvix.xml", korvix::MimePackageText());
   return written ? 0 : 2;
 }

@@ -33,10 +33,7 @@ bool ApplyPortSelection(PortSelection& ports, ComLink& link, Profile& profile, M
   }
   // The link opens silently; without this the user would not learn why no
   // module answers.
-  messages.Show(kCommunicationsErrorCaption,
-                "Cannot open " + ComPortName(port) + " on " + ComPortDevicePath(profile, port) +
-                    ".\rCheck that the device exists, is a serial line and is not in use.",
-                MessageIcon::Exclamation);
+  messages.Show(kCommunicationsErrorCaption, link.OpenFailure(), MessageIcon::Exclamation);
   return false;
 }
 

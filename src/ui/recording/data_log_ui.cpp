@@ -28,9 +28,7 @@ namespace korvix {
 namespace {
 
 constexpr const char* kDataLoggingText = "Data Logging";
-constexpr const char* kViewLogPrompt = "View the data log file";
 constexpr const char* kViewLogTip = "ViewLog";
-constexpr const char* kPrintPrompt = "Print the log report";
 constexpr const char* kPrintTip = "Print";
 constexpr const char* kPrintFailedCaption = "Print";
 constexpr const char* kPrintFailedText = "The printer did not accept the Data Log Report.";
@@ -68,9 +66,9 @@ CDataLogUi::CDataLogUi(CMainFrame& frame, CKorvixDoc& doc, Profile& profile, Mes
   // Greyed with the Run-Loop menu's other editors.
   frame.AddCommand(kRunLoopMenu, ID_RUNLOOP_DATA_LOGGING, kDataLoggingText, [this] { OnRunLoopDataLogging(); });
   frame.AddToolBarCommand(
-      ID_VIEW_LOG_FILE, kViewLogPrompt, kViewLogTip, [this] { OnViewLogFile(); }, QStyle::SP_FileDialogContentsView);
+      ID_VIEW_LOG_FILE, kViewLogTip, [this] { OnViewLogFile(); }, QStyle::SP_FileDialogContentsView);
   frame.AddToolBarCommand(
-      ID_FILE_PRINT, kPrintPrompt, kPrintTip, [this] { OnFilePrint(); }, PrinterIcon(frame.ToolBar()->iconSize()));
+      ID_FILE_PRINT, kPrintTip, [this] { OnFilePrint(); }, PrinterIcon(frame.ToolBar()->iconSize()));
   connect(&frame, &CMainFrame::CommandUpdate, this, &CDataLogUi::OnUpdateViewLogFile);
   OnUpdateViewLogFile();
 }

@@ -42,16 +42,23 @@ CHelpWindow& HelpWindow() {
   return *Window();
 }
 
-void ShowHelpTopic(const std::string& page) {
+void ShowHelpTopic(const std::string& page, QWidget* asking) {
   CHelpWindow& window = HelpWindow();
   window.ShowTopic(page);
-  window.Present(QApplication::activeModalWidget());
+  window.Present(asking);
+}
+
+// Keys reach only the modal dialog on top, else the active window: that is
+// where F1 was pressed.
+void ShowHelpTopic(const std::string& page) {
+  QWidget* modal = QApplication::activeModalWidget();
+  ShowHelpTopic(page, modal ? modal : QApplication::activeWindow());
 }
 
 void AddHelpKey(QWidget* widget, const std::string& page) {
   auto* key = new QShortcut(QKeySequence(QKeySequence::HelpContents), widget);
   key->setContext(Qt::WidgetWithChildrenShortcut);
-  QObject::connect(key, &QShortcut::activated, widget, [page] { ShowHelpTopic(page); });
+  QObject::connect(key, &QShortcut::activated, widget, [widget, page] { ShowHelpTopic(page, widget); });
 }
 
 }  // namespace korvix

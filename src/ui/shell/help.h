@@ -14,7 +14,9 @@ class CHelpWindow;
 void SetHelpFolder(const HelpPlace& place);
 
 // Opens a topic page in the program's help window, which says so when the
-// page cannot be shown; an empty `page` opens the start page.
+// page cannot be shown; an empty `page` opens the start page. The window
+// comes up in front of `asking`, else of the window where the keys are.
+void ShowHelpTopic(const std::string& page, QWidget* asking);
 void ShowHelpTopic(const std::string& page);
 
 // F1 on `widget` and its children opens `page`.

@@ -1,7 +1,6 @@
 #include "ui/shell/help_window.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -12,8 +11,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/kit/latin1.h"
+#include "ui/kit/screen_fit.h"
 
 namespace korvix {
 
@@ -150,8 +151,6 @@ CHelpWindow::CHelpWindow(QWidget* parent)
   setWindowTitle(QString::fromLatin1(kCaption));
   // The program ends with its main window, whether help is open or not.
   setAttribute(Qt::WA_QuitOnClose, false);
-  // Opened from a dialog, the help goes beside it and the keys stay there.
-  setAttribute(Qt::WA_ShowWithoutActivating);
   auto* home = new QPushButton(QString::fromLatin1(kHomeText), this);
   for (QPushButton* button : {m_back, m_forward, home}) button->setAutoDefault(false);
   m_back->setEnabled(false);
@@ -178,9 +177,11 @@ CHelpWindow::CHelpWindow(QWidget* parent)
   connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
   connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
   connect(m_browser, &QTextBrowser::sourceChanged, this, &CHelpWindow::OnSourceChanged);
-  connect(m_pages, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-    if (item) ShowTopic(FromQString(item->data(Qt::UserRole).toString()));
-  });
+  // Only the user's choice opens an entry: the list also makes its first
+  // entry current by itself when it takes the focus with none current.
+  const auto open = [this](QListWidgetItem* item) { ShowTopic(FromQString(item->data(Qt::UserRole).toString())); };
+  connect(m_pages, &QListWidget::itemClicked, this, open);
+  connect(m_pages, &QListWidget::itemActivated, this, open);
 }
 
 void CHelpWindow::SetPlace(const HelpPlace& place) {
@@ -228,9 +229,16 @@ void CHelpWindow::FillPageList() {
 
 // Told before the browser's history, which its source() reads, has the page.
 void CHelpWindow::OnSourceChanged(const QUrl& url) {
+  const QString caption = QString::fromLatin1(kCaption);
   const QString title = m_browser->documentTitle().simplified();
-  setWindowTitle(title.isEmpty() ? QString::fromLatin1(kCaption)
-                                 : title + QStringLiteral(" - ") + QString::fromLatin1(kCaption));
+  if (title.isEmpty()) {
+    setWindowTitle(caption);
+  } else if (title.startsWith(caption)) {
+    // The start page's title names the help already.
+    setWindowTitle(title);
+  } else {
+    setWindowTitle(caption + QStringLiteral(" - ") + title);
+  }
   const QString page = ToQString(HelpBrowser::PageName(url));
   const QSignalBlocker quiet(m_pages);
   m_pages->setCurrentItem(nullptr);
@@ -238,39 +246,40 @@ void CHelpWindow::OnSourceChanged(const QUrl& url) {
     if (m_pages->item(row)->data(Qt::UserRole).toString() == page) m_pages->setCurrentRow(row);
 }
 
-void CHelpWindow::Present(QWidget* modal) {
-  if (modal == this) modal = nullptr;
-  if (parentWidget() != modal) MoveTo(modal);
-  QWidget* asking = QApplication::activeWindow();
+void CHelpWindow::Present(QWidget* asking) {
+  QWidget* owner = asking ? asking->window() : nullptr;
+  if (owner == this) owner = m_owner;
+  if (!isVisible()) PlaceOver(owner);
+  SetOwner(owner);
   show();
   raise();
-  if (qobject_cast<QDialog*>(asking) && asking != this) {
-    // Not every window system leaves a window unactivated when asked to.
-    asking->activateWindow();
-  } else {
-    activateWindow();
-  }
+  activateWindow();
 }
 
-void CHelpWindow::MoveTo(QWidget* parent) {
-  if (QWidget* old = parentWidget()) old->removeEventFilter(this);
-  const bool shown = isVisible();
-  const QRect place = geometry();
-  setParent(parent, Qt::Window);
-  if (parent) parent->installEventFilter(this);
-  if (shown) {
-    setGeometry(place);
-    show();
-  }
+// The window stays a window of its own, so that a change of owner neither
+// hides nor raises it; only the window system's stacking follows the owner.
+void CHelpWindow::SetOwner(QWidget* owner) {
+  if (m_owner) m_owner->removeEventFilter(this);
+  m_owner = owner;
+  if (owner) owner->installEventFilter(this);
+  winId();
+  windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
 
-// The dialog the window went with is closing: the window stays, with the
-// next modal dialog, if one is still up, or on its own.
+void CHelpWindow::PlaceOver(const QWidget* owner) {
+  const QSize wanted = m_placed ? size() : QSize(kWidth, kHeight);
+  m_placed = true;
+  const QRect area = AvailableArea(owner ? owner : this);
+  // The owner's frame is the best guess of the frame this window will get.
+  const QMargins frame = FrameMargins(owner ? *owner : *this);
+  setGeometry(FitInto(area, wanted, frame, owner ? owner->frameGeometry().center() : area.center()));
+}
+
+// The window the help belongs to is closing: the help stays where it is,
+// a window of its own. A modal dialog still up behind it takes it over
+// when F1 is pressed there.
 bool CHelpWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Hide) {
-    QWidget* next = QApplication::activeModalWidget();
-    MoveTo(next == watched ? nullptr : next);
-  }
+  if (watched == m_owner && event->type() == QEvent::Hide && !event->spontaneous()) SetOwner(nullptr);
   return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
 #include <string>
@@ -44,11 +45,13 @@ public:
   void SetPlace(const HelpPlace& place);
   // Loads the topic's page (the start page for an empty topic).
   void ShowTopic(const std::string& page);
-  // Shows the window where the user can reach it: a modal dialog lets the
-  // user reach only its own windows, so the help window goes with `modal`
-  // for as long as it is up. Asked for from a dialog, the window comes up
-  // beside it and the keys stay with the dialog.
-  void Present(QWidget* modal);
+  // Brings the window up in front of `asking`, the window the help was
+  // asked from, and belongs to it until it closes: a modal dialog lets the
+  // user reach only its own windows. Not yet shown, the window comes up
+  // over `asking` inside the screen's available area.
+  void Present(QWidget* asking);
+  // The window the help belongs to; none after that window closed.
+  QWidget* Owner() const { return m_owner; }
 
   HelpBrowser* Browser() const { return m_browser; }
   QListWidget* PageList() const { return m_pages; }
@@ -63,12 +66,15 @@ protected:
 private:
   void FillPageList();
   void OnSourceChanged(const QUrl& url);
-  void MoveTo(QWidget* parent);
+  void SetOwner(QWidget* owner);
+  void PlaceOver(const QWidget* owner);
 
   HelpBrowser* m_browser;
   QListWidget* m_pages;
   QPushButton* m_back;
   QPushButton* m_forward;
+  QPointer<QWidget> m_owner;
+  bool m_placed = false;   // shown before: the user's size stands
   bool m_newplace = true;  // the page list and the history are still those of another place
 };
 

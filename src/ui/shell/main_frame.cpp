@@ -6,9 +6,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 #include "ui/kit/latin1.h"
+#include "ui/kit/screen_fit.h"
 #include "ui/shell/help.h"
 #include "ui/shell/korvix_view.h"
 
@@ -137,6 +139,7 @@ void CMainFrame::BuildStatusBar() {
 QAction* CMainFrame::MakeAction(CommandId id, const std::string& text, std::function<void()> handler) {
   auto* action = new QAction(ToQString(text), this);
   action->setData(static_cast<int>(id));
+  action->setStatusTip(ToQString(std::string(CommandPrompt(id))));
   if (handler) {
     m_handlers[id] = handler;
     connect(action, &QAction::triggered, this, [handler] { handler(); });
@@ -175,15 +178,14 @@ void CMainFrame::AddToolBarButton(CommandId id, QStyle::StandardPixmap icon) {
   m_toolbar->addAction(action);
 }
 
-QAction* CMainFrame::AddToolBarCommand(CommandId id, const std::string& prompt, const std::string& tooltip,
-                                       std::function<void()> handler, QStyle::StandardPixmap icon) {
-  return AddToolBarCommand(id, prompt, tooltip, std::move(handler), ToolBarIcon(*style(), *m_toolbar, icon));
+QAction* CMainFrame::AddToolBarCommand(CommandId id, const std::string& tooltip, std::function<void()> handler,
+                                       QStyle::StandardPixmap icon) {
+  return AddToolBarCommand(id, tooltip, std::move(handler), ToolBarIcon(*style(), *m_toolbar, icon));
 }
 
-QAction* CMainFrame::AddToolBarCommand(CommandId id, const std::string& prompt, const std::string& tooltip,
-                                       std::function<void()> handler, const QIcon& icon) {
-  QAction* action = MakeAction(id, prompt, std::move(handler));
-  action->setStatusTip(ToQString(prompt));
+QAction* CMainFrame::AddToolBarCommand(CommandId id, const std::string& tooltip, std::function<void()> handler,
+                                       const QIcon& icon) {
+  QAction* action = MakeAction(id, std::string(CommandPrompt(id)), std::move(handler));
   action->setToolTip(ToQString(tooltip));
   action->setIcon(icon);
   m_toolbar->addAction(action);
@@ -201,6 +203,7 @@ QAction* CMainFrame::InsertCommand(const MenuInsertion& insertion) {
   const qsizetype end = closing ? items.indexOf(closing) : items.size();
   auto* action = new QAction(QString::fromLatin1(insertion.text), this);
   action->setData(static_cast<int>(insertion.command));
+  action->setStatusTip(ToQString(std::string(CommandPrompt(insertion.command))));
   const std::function<void()> run = handler->second;
   connect(action, &QAction::triggered, this, [run] { run(); });
   m_actions[insertion.command] = action;
@@ -221,6 +224,19 @@ void CMainFrame::InsertStartupMenuItems() {
 QAction* CMainFrame::CommandAction(CommandId id) const {
   const auto found = m_actions.find(id);
   return found == m_actions.end() ? nullptr : found->second;
+}
+
+// Where to put the window stays the window system's choice.
+void CMainFrame::ShowInsideScreen() {
+  const QSize wanted(kDefaultWidth, kDefaultHeight);
+  // Fitted first for a window system that does not maximize.
+  const QSize fitted = FitSize(AvailableArea(this), wanted, FrameMargins(*this));
+  resize(fitted);
+  if (fitted == wanted) {
+    show();
+  } else {
+    showMaximized();
+  }
 }
 
 void CMainFrame::SetToolBarShown(bool shown) {
@@ -254,6 +270,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+}
+
+bool CMainFrame::event(QEvent* event) {
+  if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
+  m_panes[0]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+  return true;
 }
 
 void CMainFrame::RefreshMenuVisibility(int menu) {

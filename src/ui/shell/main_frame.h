@@ -42,12 +42,11 @@ public:
                       const QKeySequence& shortcut = {});
   void AddSeparator(int menu);
   void AddToolBarButton(CommandId id, QStyle::StandardPixmap icon);
-  // A command of the toolbar alone: `prompt` goes to the status bar,
-  // `tooltip` beside the button.
-  QAction* AddToolBarCommand(CommandId id, const std::string& prompt, const std::string& tooltip,
-                             std::function<void()> handler, QStyle::StandardPixmap icon);
-  QAction* AddToolBarCommand(CommandId id, const std::string& prompt, const std::string& tooltip,
-                             std::function<void()> handler, const QIcon& icon);
+  // A command of the toolbar alone: `tooltip` goes beside the button.
+  QAction* AddToolBarCommand(CommandId id, const std::string& tooltip, std::function<void()> handler,
+                             QStyle::StandardPixmap icon);
+  QAction* AddToolBarCommand(CommandId id, const std::string& tooltip, std::function<void()> handler,
+                             const QIcon& icon);
 
   // Gives a command its handler without a menu item, for items that
   // start-up puts in place by position.
@@ -60,6 +59,10 @@ public:
   QAction* CommandAction(CommandId id) const;
   QToolBar* ToolBar() const { return m_toolbar; }
   QLabel* StatusPane(int index) const { return m_panes.at(static_cast<size_t>(index)); }
+
+  // Shows the window at its usual size, or maximized where that would run
+  // past the screen's available area.
+  void ShowInsideScreen();
 
   // The bars as the project says; the View menu's checks follow.
   void SetToolBarShown(bool shown);
@@ -86,6 +89,9 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // A command's prompt goes to the first pane, where the other panes stay
+  // in sight beside it.
+  bool event(QEvent* event) override;
 
 private:
   void BuildMenus();

@@ -21,13 +21,6 @@ namespace korvix {
 class CKorvixView;
 class CMainFrame;
 
-// Place-Object's commands are 32100 plus the kind's place in the kind order
-// (so the Pivot Tracker's is ID_PLACE_PIVOT_TRACKER).
-constexpr int kPlaceCommandBase = 32100;
-constexpr CommandId PlaceCommand(ScreenObjectKind kind) {
-  return static_cast<CommandId>(kPlaceCommandBase + static_cast<int>(kind));
-}
-
 // What the Page menu asks the user; each answer is empty when cancelled.
 struct PageDialogs {
   std::function<std::optional<int>(QWidget* parent, int page, int pages)> choosePosition;
