@@ -32,6 +32,8 @@ public:
   void TakeScriptReply(int, const std::string&) override {}
   std::string& ReceiveBuffer() override { return rxbuffer; }
   int TransmitCommand(std::string) override { return 1; }
+  SendResult SendCommand(std::string) override { return SendResult::Sent; }
+  bool StepLineFree(uint32_t&) override { return true; }
   void BeginReplyWait(uint32_t, const std::string&) override {}
   bool StepReplyWait(uint32_t&) override { return true; }
   void FlushComInput() override { rxbuffer.clear(); }

@@ -46,6 +46,7 @@ int ComLink::OpenComPort(int n) {
 void ComLink::CloseComPort() {
   m_settling = false;
   m_awaiting = false;
+  m_held = false;
   m_settlelines.clear();
   DropOpenLine();
   if (!m_comhandle) return;

@@ -14,6 +14,10 @@ public:
 
   std::string& ReceiveBuffer() override { return m_link.m_rxbuffer; }
   int TransmitCommand(std::string command) override;
+  SendResult SendCommand(std::string command) override;
+  bool StepLineFree(uint32_t& waitms) override { return m_link.StepLineFree(waitms); }
+  // One reply wait at a time: the steps that wait for replies through one
+  // of these never run side by side.
   void BeginReplyWait(uint32_t ms, const std::string& expected) override {
     m_wait = m_link.BeginReplyWait(ms, expected);
   }

@@ -33,7 +33,7 @@ bool ViewRuntime::HaltStep() {
     m_haltstepping = false;
     return true;
   }
-  CommandLines::Wait wait;
+  LineWait wait;
   const bool more = m_haltlines.Step(wait);
   m_haltstepping = false;
   if (more) {
@@ -54,7 +54,7 @@ void ViewRuntime::FinishHalt(bool wasrunning) {
 }
 
 void ViewRuntime::HaltControlsStep() {
-  CommandLines::Wait wait;
+  LineWait wait;
   if (m_scripts.StepControlCommands(wait)) {
     m_pump.ScheduleStep(wait.ms, wait.portwakes);
     return;

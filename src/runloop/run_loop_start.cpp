@@ -98,7 +98,7 @@ void ViewRuntime::StartRun() {
 // The controls' start, a command to a module or the wait after it, then the
 // start's command lines; the event loop runs whatever arrives meanwhile.
 void ViewRuntime::ControlsStep() {
-  CommandLines::Wait wait;
+  LineWait wait;
   if (m_scripts.StepControlCommands(wait)) {
     Suspend(wait.ms, wait.portwakes);
     return;
@@ -114,7 +114,7 @@ void ViewRuntime::ControlsStep() {
 // One line of the start's commands, or the waits after it; the event loop
 // runs whatever arrives meanwhile.
 void ViewRuntime::StartLinesStep() {
-  CommandLines::Wait wait;
+  LineWait wait;
   if (m_startlines.Step(wait)) {
     Suspend(wait.ms, wait.portwakes);
     return;
@@ -125,7 +125,7 @@ void ViewRuntime::StartLinesStep() {
 // The start's lines once more, ahead of whatever step of the run was next;
 // a halt ends them.
 void ViewRuntime::ResendStep() {
-  CommandLines::Wait wait;
+  LineWait wait;
   if (m_resendlines.Step(wait)) {
     Suspend(wait.ms, wait.portwakes);
     return;

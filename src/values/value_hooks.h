@@ -33,16 +33,31 @@ public:
   virtual void ShowTransmitTimeout(const std::string& command) = 0;
 };
 
-// The COM link as the dispatcher and the reply bookkeeping use it.
+// How a command fared that was sent without waiting for the line.
+enum class SendResult {
+  Sent,
+  Refused,  // not sent: empty, no port, its module owes a reply, a collision, a failure
+  Busy,     // not sent: the line is not free yet
+};
+
+// The COM link as the dispatcher, the reply bookkeeping and the run's
+// command steps use it.
 class LinkServices {
 public:
   virtual ~LinkServices() = default;
   virtual std::string& ReceiveBuffer() = 0;  // m_rxbuffer
+  // Waits in place for the line first: 1 when the command went out.
   virtual int TransmitCommand(std::string command) = 0;
+  // Never waits for the line: Busy, and nothing sent, while it is not free.
+  virtual SendResult SendCommand(std::string command) = 0;
+  // Reads what came in; true once the line is free. Until then `waitms` says
+  // how long the caller may return to its event loop, a byte on the port
+  // ending it early.
+  virtual bool StepLineFree(uint32_t& waitms) = 0;
   // Starts a wait of at most `ms` for a line from the expected text's module
-  // and returns at once. StepReplyWait reads what came in and is true once
-  // that line came or the time ran out; until then `waitms` says how long the
-  // caller may return to its event loop, a byte on the port ending it early.
+  // and returns at once. StepReplyWait waits out the line first, then reads
+  // what came in and is true once that line came or the time ran out; until
+  // then `waitms` as for StepLineFree.
   virtual void BeginReplyWait(uint32_t ms, const std::string& expected) = 0;
   virtual bool StepReplyWait(uint32_t& waitms) = 0;
   virtual void FlushComInput() = 0;

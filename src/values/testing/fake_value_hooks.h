@@ -74,6 +74,11 @@ public:
     calls.push_back("WaitForReply " + std::to_string(ms) + " " + expected);
   }
   bool StepReplyWait(uint32_t&) override { return true; }
+  SendResult SendCommand(std::string command) override {
+    return TransmitCommand(std::move(command)) == 1 ? SendResult::Sent : SendResult::Refused;
+  }
+  // The line is always free.
+  bool StepLineFree(uint32_t&) override { return true; }
   void FlushComInput() override {
     ++flushes;
     rxbuffer.clear();
