@@ -22,7 +22,7 @@ public:
 
   bool IsRunning() override { return true; }
   void RequestHalt() override {}
-  void SendInitCommands() override {}
+  void AnswerModuleReset() override {}
   bool WebLogBusy() override { return false; }
   void InvalidateObject(ScreenObjectKind, int) override {}
   ControlTriggers& Triggers() override { return m_triggers; }
@@ -36,7 +36,6 @@ public:
   bool StepLineFree(uint32_t&) override { return true; }
   void BeginReplyWait(uint32_t, const std::string&) override {}
   bool StepReplyWait(uint32_t&) override { return true; }
-  void FlushComInput() override { rxbuffer.clear(); }
 
 private:
   NoControlTriggers m_triggers;

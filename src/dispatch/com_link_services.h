@@ -22,7 +22,6 @@ public:
     m_wait = m_link.BeginReplyWait(ms, expected);
   }
   bool StepReplyWait(uint32_t& waitms) override { return m_link.StepReplyWait(m_wait, waitms); }
-  void FlushComInput() override { m_link.FlushComInput(); }
 
 private:
   ComLink& m_link;

@@ -15,7 +15,10 @@ public:
   virtual bool IsRunning() = 0;
   // HaltRunLoop: takes effect at the end of the current pass.
   virtual void RequestHalt() = 0;
-  virtual void SendInitCommands() = 0;
+  // A module reported a reset: the modules get their settle and the input
+  // is flushed, then the start's command lines go out again; the step that
+  // read the report leaves the rest of its work to that.
+  virtual void AnswerModuleReset() = 0;
   // An upload of the web log is under way.
   virtual bool WebLogBusy() = 0;
 };
@@ -60,7 +63,6 @@ public:
   // then `waitms` as for StepLineFree.
   virtual void BeginReplyWait(uint32_t ms, const std::string& expected) = 0;
   virtual bool StepReplyWait(uint32_t& waitms) = 0;
-  virtual void FlushComInput() = 0;
 };
 
 }  // namespace korvix

@@ -7,8 +7,11 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -349,6 +352,89 @@ TEST_F(RunLoopOneLoop, AScriptEditorOpenedDuringARunEntersNoLoopOfItsOwn) {
   EXPECT_GT(subsystems->RunLoop().Runtime().PassCount(), closedat + 10);
   EXPECT_EQ(g_dispatches.nested, 0);
   EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
+}
+
+// A module that restarts during a run: one Data Window polls it, and the
+// project sends its start command to another module again after a reset.
+class ModuleResetOneLoop : public RunLoopOneLoop {
+protected:
+  struct Heard {
+    std::string command;
+    int ticks = 0;
+    int queued = 0;
+    std::chrono::steady_clock::time_point at;
+  };
+
+  void SetUp() override {
+    ASSERT_TRUE(modules.Start("module A\n  T constant 5\n  fault reset\nmodule B\n  I constant ok\n",
+                              [this](const std::string& command) {
+                                const std::lock_guard<std::mutex> hold(m_lock);
+                                m_heard.push_back({command, ticks, queued, std::chrono::steady_clock::now()});
+                              }));
+    MapComPort(profile, 0, modules.DevicePath());
+    DataWindowRecord& window = doc.m_datawindows[doc.m_datawindows.Add()];
+    window.idlabel = "Resetting";
+    window.pollcommand = "AT";
+    doc.m_runinitsend = "BI\r\n";
+    doc.m_retransmitonreset = 1;
+    doc.m_autostartrunloop = 1;
+    doc.m_replytimeout = 100;
+  }
+
+  // The modules' thread tells what they heard until it is stopped.
+  void TearDown() override { modules.Stop(); }
+
+  std::vector<Heard> HeardSoFar() {
+    const std::lock_guard<std::mutex> hold(m_lock);
+    return m_heard;
+  }
+
+  // Handlers of the loop's own: a timer, and a call it queues each time.
+  std::atomic<int> ticks{0};
+  std::atomic<int> queued{0};
+
+private:
+  std::mutex m_lock;
+  std::vector<Heard> m_heard;
+};
+
+// The reset notice answers the first poll; the settle and the flush after it
+// are waits of the run, not of the thread: the loop's timer and queued calls
+// go on meanwhile, and the start command goes out again after the settle.
+TEST_F(ModuleResetOneLoop, TheLoopTurnsWhileTheModulesSettleAndTheStartCommandFollowsTheSettle) {
+  auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [this, &timer] {
+    ++ticks;
+    QMetaObject::invokeMethod(
+        &timer, [this] { ++queued; }, Qt::QueuedConnection);
+  });
+  timer.start(5);
+  StartCounting();
+  ShowWindow();
+  bool polled = false;
+  TurnUntil([&] { return polled = doc.m_datawindows[0].valuetext == "5"; });
+  ui->OnRunLoopHalt();
+  timer.stop();
+  modules.Stop();
+
+  ASSERT_TRUE(polled);
+  const std::vector<Heard> heard = HeardSoFar();
+  std::vector<std::string> commands;
+  for (const Heard& h : heard) commands.push_back(h.command);
+  ASSERT_GE(commands.size(), 4u);
+  // The start command, the poll the notice answers, the start command again,
+  // the poll again.
+  EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 4),
+            (std::vector<std::string>{"BI\r", "AT\r", "BI\r", "AT\r"}));
+  const Heard& notice = heard[1];
+  const Heard& again = heard[2];
+  EXPECT_GE(again.at - notice.at, std::chrono::milliseconds(200));
+  // Over the settle and the flush a 5 ms timer fires dozens of times.
+  EXPECT_GE(again.ticks - notice.ticks, 10);
+  EXPECT_GE(again.queued - notice.queued, 10);
+  EXPECT_EQ(g_dispatches.nested, 0);
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 }  // namespace

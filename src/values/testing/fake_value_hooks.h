@@ -21,7 +21,7 @@ public:
   bool running = true;
   bool weblogbusy = false;
   int halts = 0;
-  int initsends = 0;
+  int resets = 0;
   std::vector<std::string> calls;
   std::vector<std::pair<ScreenObjectKind, int>> invalidated;
   std::vector<std::string> scriptsrun;
@@ -32,14 +32,13 @@ public:
   std::string rxbuffer;
   std::vector<std::string> sent;
   int transmitresult = 1;
-  int flushes = 0;
 
   bool IsRunning() override { return running; }
   void RequestHalt() override {
     ++halts;
     running = false;
   }
-  void SendInitCommands() override { ++initsends; }
+  void AnswerModuleReset() override { ++resets; }
   bool WebLogBusy() override { return weblogbusy; }
 
   void InvalidateObject(ScreenObjectKind kind, int index) override { invalidated.emplace_back(kind, index); }
@@ -79,10 +78,6 @@ public:
   }
   // The line is always free.
   bool StepLineFree(uint32_t&) override { return true; }
-  void FlushComInput() override {
-    ++flushes;
-    rxbuffer.clear();
-  }
 
 private:
   void Call(const char* what, int index) { calls.push_back(std::string(what) + " " + std::to_string(index)); }
