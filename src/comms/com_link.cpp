@@ -9,7 +9,8 @@ namespace korvix {
 
 namespace {
 
-// Modules on a freshly opened line need this long before the first command.
+// Modules on a freshly opened line need this long before the first command;
+// the line is held meanwhile rather than the thread.
 constexpr uint32_t kSettleMs = 100;
 
 }  // namespace
@@ -39,7 +40,7 @@ int ComLink::OpenComPort(int n) {
   if (!port->Open(ComPortDevicePath(m_profile, n))) return 0;
   m_comhandle = std::move(port);
   SetIoTime();
-  m_clock.SleepMs(kSettleMs);
+  HoldLine(kSettleMs);
   return 1;
 }
 

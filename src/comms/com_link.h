@@ -41,6 +41,7 @@ public:
   ComLink& operator=(const ComLink&) = delete;
 
   // 1 when port n (0 = COM1) is open; the caller records the selection.
+  // The line is held for the modules' first 100 ms on it.
   int OpenComPort(int n);
   // After a communications error closed and forgot the port (a device
   // unplugged and plugged back), opens it again: the port, or -1 when there
@@ -65,7 +66,9 @@ public:
   // most `ms`, and returns at once: it runs on without the caller and every
   // other send or wait first waits it out.
   void AwaitPollReply(uint32_t ms, const std::string& expected);
-  // The modules restart after a reset: nothing goes out for `ms`.
+  // The modules need a while, after a reset or when the port was just
+  // opened: nothing goes out for `ms`. Whoever sends waits it out, by
+  // suspension or, through TransmitCommand and WaitForReply, in place.
   void HoldLine(uint32_t ms);
   // True while a reply or a collision's wait runs on, the line is held, or
   // a line is still coming in; ends a wait once its time is up.

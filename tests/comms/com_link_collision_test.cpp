@@ -7,6 +7,7 @@
 #include "comms/com_link.h"
 #include "comms/port_map.h"
 #include "fake_com_link_host.h"
+#include "link_fixture.h"
 #include "platform/millisecond_clock.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
@@ -35,6 +36,7 @@ protected:
     host.sink = &sink;
     MapComPort(profile, 0, pty.SlavePath());
     ASSERT_EQ(link.OpenComPort(0), 1);
+    SettleOpenedLine(link);
     host.run.SetRunning(true);
     pty.OnByte([](uint8_t byte, PtyPair& far) {
       if (byte == 'A') far.Send("B77\r");

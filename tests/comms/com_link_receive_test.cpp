@@ -104,6 +104,28 @@ TEST_F(LinkOnPty, ASendDuringAPollsReplyWaitGoesOutAfterTheReply) {
   EXPECT_EQ(pty.Received(), "C1\r");
 }
 
+// A held line (modules after a reset, or on a port just opened) takes no
+// command from a caller that returns to its event loop; one that waits in
+// place waits the hold out and then sends.
+TEST_F(LinkOnPty, AHeldLineSendsNothingUntilTheHoldIsOver) {
+  link.HoldLine(60000);
+  EXPECT_TRUE(link.LineSettling());
+  EXPECT_EQ(link.SendCommand("A1"), LineSend::Busy);
+  uint32_t waitms = 0;
+  EXPECT_FALSE(link.StepLineFree(waitms));
+  EXPECT_GT(waitms, 0u);
+  EXPECT_LE(waitms, 60000u);
+
+  link.HoldLine(50);
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(link.TransmitCommand("B1"), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - before, milliseconds(50));
+  EXPECT_FALSE(link.LineSettling());
+  EXPECT_EQ(link.SendCommand("C1"), LineSend::Sent);
+  pty.WaitForBytes(6);
+  EXPECT_EQ(pty.Received(), "B1\rC1\r");
+}
+
 // A line left open while nobody read the port (a run halted in the middle
 // of it) may have paused unseen: that time is no saturation, and the line
 // ends on the silence found when it is read again.
