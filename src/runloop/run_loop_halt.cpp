@@ -116,6 +116,12 @@ void ViewRuntime::ResetRunState(bool wasrunning) {
     Invalidate(ScreenObjectKind::ButtonArray, i, m_doc.m_buttonarrays[i].page);
   }
   m_scripts.ResetControls(wasrunning);
+  // The timers have stopped: each shows the time it keeps.
+  for (int i = 0; i < m_doc.m_eventtimers.Count(); ++i) {
+    EventTimerRecord& r = m_doc.m_eventtimers[i];
+    r.valuetext = EventTimerText(r.elapsedms, r.timeformat);
+    Invalidate(ScreenObjectKind::EventTimer, i, r.page);
+  }
   // The samples stay, so that the plot of the run can still be saved.
   m_charts.HaltChartRecorders();
   for (int i = 0; i < m_doc.m_chartrecorders.Count(); ++i) {

@@ -33,12 +33,13 @@ constexpr std::array kKindsStartedHere = {
     ScreenObjectKind::InputWindow,   ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,
     ScreenObjectKind::MeterGauge,    ScreenObjectKind::VerticalGauge, ScreenObjectKind::HorizontalGauge,
     ScreenObjectKind::DualHandGauge, ScreenObjectKind::PIController,  ScreenObjectKind::SignalLamp,
-    ScreenObjectKind::EventCounter,  ScreenObjectKind::ButtonArray,   ScreenObjectKind::ChartRecorder};
+    ScreenObjectKind::EventCounter,  ScreenObjectKind::EventTimer,    ScreenObjectKind::ButtonArray,
+    ScreenObjectKind::ChartRecorder};
 constexpr std::array kKindsStartedByControls = {ScreenObjectKind::RockerSwitch, ScreenObjectKind::SliderControl};
 constexpr std::array kKindsKeepingTheirValue = {ScreenObjectKind::TextBox,    ScreenObjectKind::ImageBox,
                                                 ScreenObjectKind::DataWindow, ScreenObjectKind::TextWindow,
                                                 ScreenObjectKind::WindVane,   ScreenObjectKind::PivotTracker,
-                                                ScreenObjectKind::EventTimer, ScreenObjectKind::PushButton};
+                                                ScreenObjectKind::PushButton};
 static_assert(NamesEveryKindOnce(kKindsStartedHere, kKindsStartedByControls, kKindsKeepingTheirValue),
               "the start of a run says what every kind starts with");
 
@@ -225,7 +226,7 @@ void ViewRuntime::SetStartValues() {
     }
   }
   StartGauges();
-  StartLampsAndCounters();
+  StartLampsCountersAndTimers();
   for (int i = 0; i < m_doc.m_buttonarrays.Count(); ++i) {
     Invalidate(ScreenObjectKind::ButtonArray, i, m_doc.m_buttonarrays[i].page);
   }
@@ -278,7 +279,7 @@ void ViewRuntime::StartGauges() {
   }
 }
 
-void ViewRuntime::StartLampsAndCounters() {
+void ViewRuntime::StartLampsCountersAndTimers() {
   for (int i = 0; i < m_doc.m_signallamps.Count(); ++i) {
     SignalLampRecord& r = m_doc.m_signallamps[i];
     if (r.resetonrun == 0) continue;
@@ -291,6 +292,14 @@ void ViewRuntime::StartLampsAndCounters() {
     if (r.resetonrun == 0) continue;
     r.valuetext = r.resetvalue;
     Invalidate(ScreenObjectKind::EventCounter, i, r.page);
+  }
+  // No timer runs yet; one that shows no time shows the time it keeps.
+  for (int i = 0; i < m_doc.m_eventtimers.Count(); ++i) {
+    EventTimerRecord& r = m_doc.m_eventtimers[i];
+    if (!IsSpecial(r.valuetext)) continue;
+    r.valuetext = EventTimerText(r.elapsedms, r.timeformat);
+    m_doc.SetModifiedFlag();
+    Invalidate(ScreenObjectKind::EventTimer, i, r.page);
   }
 }
 

@@ -227,7 +227,7 @@ private:
   void SetStartValues();
   void StartVariables();
   void StartGauges();
-  void StartLampsAndCounters();
+  void StartLampsCountersAndTimers();
   void StartChartRecorders();
 
   // The steps of one pass, and between them the pass's waits.

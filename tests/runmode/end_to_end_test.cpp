@@ -8,6 +8,7 @@
 #include "../runloop/runloop_fixture.h"
 #include "render/controls/slider_knob.h"
 #include "runmode/run_mode_parts.h"
+#include "texts/number_texts.h"
 
 namespace korvix::testing {
 namespace {
@@ -79,6 +80,20 @@ TEST_F(ExecutorsOnSimulator, AScriptTransmitGetsTheModulesReply) {
   ASSERT_TRUE(RunUntil([&] { return doc.m_variables[0].valuetext != "none" && !doc.m_scripts[0].isrunning; }));
   EXPECT_NE(doc.m_variables[0].valuetext.find("11"), std::string::npos) << doc.m_variables[0].valuetext;
   EXPECT_EQ(wire.Written(), "AT\r");
+}
+
+// A timer still running when the run halts keeps the time it ran, and
+// shows it.
+TEST_F(ExecutorsOnSimulator, ATimerRunningAtTheHaltKeepsTheTimeItRan) {
+  StartSimulator("module A\n  T constant 11\n");
+  EventTimerRecord& timer = doc.m_eventtimers[doc.m_eventtimers.Add()];
+  timer.idlabel = "Clock";
+  timer.timeformat = 3;  // hundredths
+  AddStartScript({Step(13, "Clock")});
+  OpenWithExecutors();
+  ASSERT_TRUE(RunUntil([&] { return doc.m_eventtimers[0].valuetext != "0:00:00.00"; }));
+  EXPECT_GE(doc.m_eventtimers[0].elapsedms, 10);
+  EXPECT_EQ(doc.m_eventtimers[0].valuetext, FormatDuration(doc.m_eventtimers[0].elapsedms, 3));
 }
 
 TEST_F(ExecutorsOnSimulator, ASliderStartsAtItsValueAndADragIsMirroredOnItsTwin) {
