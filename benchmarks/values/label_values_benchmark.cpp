@@ -31,7 +31,7 @@ public:
   void RunScriptByName(const std::string&) override { ++scripts; }
   void TakeScriptReply(int, const std::string&) override {}
   std::string& ReceiveBuffer() override { return rxbuffer; }
-  int TransmitCommand(std::string) override { return 1; }
+  SendResult SendInTurn(LineTurn, std::string, uint32_t) override { return SendResult::Sent; }
   SendResult SendCommand(std::string) override { return SendResult::Sent; }
   bool StepLineFree(uint32_t&) override { return true; }
   void BeginReplyWait(uint32_t, const std::string&) override {}

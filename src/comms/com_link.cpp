@@ -56,6 +56,11 @@ void ComLink::CloseComPort() {
   m_comhandle.reset();
 }
 
+void ComLink::BeginRun() {
+  m_collisions.Clear();
+  m_turns.Clear();
+}
+
 bool ComLink::IsOpen() const { return m_comhandle && m_comhandle->IsOpen(); }
 
 void ComLink::WaitReadable(uint32_t ms) {

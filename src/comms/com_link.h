@@ -6,6 +6,7 @@
 
 #include "comms/collision_watch.h"
 #include "comms/com_link_peers.h"
+#include "comms/line_turns.h"
 #include "comms/run_loop_state.h"
 #include "comms/serial_port.h"
 #include "platform/message_sink.h"
@@ -60,12 +61,16 @@ public:
   // is still coming in); after a collision its wait runs on without the
   // caller.
   LineSend SendCommand(std::string text);
-  // As SendCommand for the poll, whose reply wait then runs on (AwaitPollReply).
-  int TransmitPollCommand(std::string text);
-  // Starts a poll's wait for a line that begins as `expected` does, for at
-  // most `ms`, and returns at once: it runs on without the caller and every
-  // other send or wait first waits it out.
-  void AwaitPollReply(uint32_t ms, const std::string& expected);
+  // For the senders of the passes (the poll, Scripts, Button Arrays and the
+  // controls), which share the line in the order they asked for it: `who`
+  // sends as SendCommand does, but only once nobody who asked before it
+  // still asks (LineTurns). A command that went out holds the line for its
+  // module's reply, at most `replyms`: the reply wait runs on without the
+  // caller, and every other send or wait first waits it out.
+  LineSend SendInTurn(uint64_t who, std::string text, uint32_t replyms);
+  // A pass begins: a sender that did not ask in the last one gave its place
+  // up.
+  void NextTurnRound() { m_turns.NextRound(); }
   // The modules need a while, after a reset or when the port was just
   // opened: nothing goes out for `ms`. Whoever sends waits it out, by
   // suspension or, through TransmitCommand and WaitForReply, in place.
@@ -78,8 +83,9 @@ public:
   // Reads what came in; true once the line is free. Until then `waitms`
   // says how long the caller may sleep, a byte on the port waking it early.
   bool StepLineFree(uint32_t& waitms);
-  // A new run: no module is known to keep colliding.
-  void ResetCollisionWatch() { m_collisions.Clear(); }
+  // A new run: no module is known to keep colliding, and no sender waits
+  // for its turn.
+  void BeginRun();
   void MirrorSentSliderValue(const std::string& sent);
   // Reads the rest of the line that begins with `line`; true when a line was
   // stored in m_rxbuffer. A line that takes longer than one turn to come in
@@ -205,6 +211,7 @@ private:
   uint32_t m_holdstart = 0;
   uint32_t m_holdms = 0;
   CollisionWatch m_collisions;
+  LineTurns m_turns;
   int m_lostport = -1;
   std::string m_reopenfailure;
 };

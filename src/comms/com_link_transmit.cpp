@@ -72,14 +72,12 @@ int ComLink::TransmitCommand(std::string text) {
 
 LineSend ComLink::SendCommand(std::string text) { return Transmit(std::move(text), LineUse::PutOff, 0); }
 
-int ComLink::TransmitPollCommand(std::string text) {
-  return Transmit(std::move(text), LineUse::PutOff, 0) == LineSend::Sent ? 1 : 0;
-}
-
-void ComLink::AwaitPollReply(uint32_t ms, const std::string& expected) {
-  if (!IsOpen()) return;
-  const std::string text = ExpandCharCodes(expected);
-  AwaitReply(ms, text.empty() ? '\0' : text[0]);
+LineSend ComLink::SendInTurn(uint64_t who, std::string text, uint32_t replyms) {
+  // Asked first, so that a sender keeps its place while the line is busy.
+  if (!m_turns.Ask(who)) return LineSend::Busy;
+  const LineSend sent = Transmit(std::move(text), LineUse::PutOff, replyms);
+  if (sent != LineSend::Busy) m_turns.Leave(who);
+  return sent;
 }
 
 bool ComLink::Prepare(std::string& text, bool& no_cr) {

@@ -15,10 +15,12 @@ SendResult ResultOf(LineSend sent) {
 
 }  // namespace
 
-int ComLinkServices::TransmitCommand(std::string command) { return m_link.TransmitCommand(std::move(command)); }
-
 SendResult ComLinkServices::SendCommand(std::string command) {
   return ResultOf(m_link.SendCommand(std::move(command)));
+}
+
+SendResult ComLinkServices::SendInTurn(LineTurn who, std::string command, uint32_t replyms) {
+  return ResultOf(m_link.SendInTurn(who, std::move(command), replyms));
 }
 
 }  // namespace korvix

@@ -76,7 +76,7 @@ void ViewRuntime::StartFlushStep() {
 
 void ViewRuntime::StartRun() {
   m_values.ClearPendingReplies();
-  m_link.ResetCollisionWatch();
+  m_link.BeginRun();
   m_values.State().m_recdata.clear();
   m_values.State().m_rawdata.clear();
   m_values.Tables().Clear();

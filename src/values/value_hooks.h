@@ -43,16 +43,24 @@ enum class SendResult {
   Busy,     // not sent: the line is not free yet
 };
 
+// Who waits for a turn on the line during the passes: the poll, or one
+// command slot of a Script, Button Array or control (CommandTurn).
+using LineTurn = uint64_t;
+constexpr LineTurn kPollTurn = 0;
+
 // The COM link as the dispatcher, the reply bookkeeping and the run's
 // command steps use it.
 class LinkServices {
 public:
   virtual ~LinkServices() = default;
   virtual std::string& ReceiveBuffer() = 0;  // m_rxbuffer
-  // Waits in place for the line first: 1 when the command went out.
-  virtual int TransmitCommand(std::string command) = 0;
   // Never waits for the line: Busy, and nothing sent, while it is not free.
   virtual SendResult SendCommand(std::string command) = 0;
+  // The senders of the passes share the line in the order they asked: as
+  // SendCommand, but Busy too until `who` has its turn. A command that went
+  // out holds the line for its module's reply for at most `replyms`, so no
+  // other command goes out while the reply is owed.
+  virtual SendResult SendInTurn(LineTurn who, std::string command, uint32_t replyms) = 0;
   // Reads what came in; true once the line is free. Until then `waitms` says
   // how long the caller may return to its event loop, a byte on the port
   // ending it early.

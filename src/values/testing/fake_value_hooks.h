@@ -64,19 +64,17 @@ public:
   void TakeScriptReply(int index, const std::string& line) override { scriptreplies.emplace_back(index, line); }
 
   std::string& ReceiveBuffer() override { return rxbuffer; }
-  int TransmitCommand(std::string command) override {
+  // The line is always free and the sender's turn.
+  SendResult SendCommand(std::string command) override {
     sent.push_back(std::move(command));
-    return transmitresult;
+    return transmitresult == 1 ? SendResult::Sent : SendResult::Refused;
   }
+  SendResult SendInTurn(LineTurn, std::string command, uint32_t) override { return SendCommand(std::move(command)); }
   // The module answers at once.
   void BeginReplyWait(uint32_t ms, const std::string& expected) override {
     calls.push_back("WaitForReply " + std::to_string(ms) + " " + expected);
   }
   bool StepReplyWait(uint32_t&) override { return true; }
-  SendResult SendCommand(std::string command) override {
-    return TransmitCommand(std::move(command)) == 1 ? SendResult::Sent : SendResult::Refused;
-  }
-  // The line is always free.
   bool StepLineFree(uint32_t&) override { return true; }
 
 private:
