@@ -1,5 +1,5 @@
-// Eight counting modules polled with no delay between polls while 0, 1 or
-// 10 Scripts each loop "Transmit Command to a Variable, Pause 100": polls
+// Eight counting modules polled with no delay between polls while 0, 1, 10
+// or 50 Scripts each loop "Transmit Command to a Variable, Pause 100": polls
 // and Script transactions per second, their sum beside the bound the wire
 // sets for one command and its reply, and the longest time the event loop
 // waited for its turn.
@@ -180,6 +180,7 @@ BENCHMARK(RunLoopWithScripts)
     ->Arg(0)
     ->Arg(1)
     ->Arg(10)
+    ->Arg(50)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
