@@ -18,6 +18,10 @@ constexpr char kLampOffText[] = "Off";
 // Modules that reported a reset are left this long before anything more
 // goes to them.
 constexpr uint32_t kResetSettleMs = 200;
+// The start spins this close to a second's edge at most; before, it waits
+// for it, up to twice.
+constexpr int kEdgeSpinMs = 20;
+constexpr int kMostEdgeWaits = 2;
 
 uint32_t ProfileMs(Profile& profile, const char* key, int fallback) {
   const int value = profile.GetProfileInt(kConfigurationSection, key, fallback);
@@ -69,6 +73,21 @@ void ViewRuntime::StartFlushStep() {
   // A Communications Error in the flush has halted the run already: nothing
   // of the start may follow its halt.
   if (!Recording()) return;
+  m_edgewaits = 0;
+  m_stage = PassStage::SecondEdge;
+  SecondEdgeStep();
+}
+
+// The run's clock starts at the edge of a second. The run waits for it as
+// for any other wait, and the start spins only for its last few ms; a wait
+// that woke after the edge waits for the next one, but not for ever.
+void ViewRuntime::SecondEdgeStep() {
+  const int left = 1000 - m_wall.Now().millisecond;
+  if (left > kEdgeSpinMs && m_edgewaits < kMostEdgeWaits) {
+    ++m_edgewaits;
+    Suspend(static_cast<uint32_t>(left - kEdgeSpinMs), false);
+    return;
+  }
   StartRun();
   m_stage = PassStage::Controls;
   Suspend(0, false);
@@ -173,6 +192,7 @@ bool ViewRuntime::RunStep() {
   } else {
     switch (m_stage) {
       case PassStage::StartFlush: StartFlushStep(); break;
+      case PassStage::SecondEdge: SecondEdgeStep(); break;
       case PassStage::Controls: ControlsStep(); break;
       case PassStage::StartLines: StartLinesStep(); break;
       case PassStage::Work: WorkStep(); break;

@@ -214,6 +214,7 @@ private:
   // what follows them.
   void AfterInitialHalt();
   void StartFlushStep();
+  void SecondEdgeStep();
   void StartRun();
   void ControlsStep();
   void StartLinesStep();
@@ -310,8 +311,10 @@ private:
   bool m_halting = false;
   bool m_stepping = false;
   // Where the run stands: the step RunStep runs next.
-  enum class PassStage { StartFlush, Controls, StartLines, Work, AfterReducedWait };
+  enum class PassStage { StartFlush, SecondEdge, Controls, StartLines, Work, AfterReducedWait };
   PassStage m_stage = PassStage::Work;
+  // How often the start has waited for a second's edge.
+  int m_edgewaits = 0;
   // The start's command lines, those sent again after a module's reset, and
   // the halt's.
   CommandLines m_startlines;

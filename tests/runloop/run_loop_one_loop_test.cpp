@@ -354,9 +354,59 @@ TEST_F(RunLoopOneLoop, AScriptEditorOpenedDuringARunEntersNoLoopOfItsOwn) {
   EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
 }
 
-// A module that restarts during a run: one Data Window polls it, and the
+// A project of the test's own with one Data Window polling module A, not
+// starting by itself.
+class OwnProjectOneLoop : public RunLoopOneLoop {
+protected:
+  void SetUp() override {}
+
+  void StartModules(const std::string& config, std::function<void(const std::string&)> watcher = nullptr) {
+    ASSERT_TRUE(modules.Start(config, std::move(watcher)));
+    MapComPort(profile, 0, modules.DevicePath());
+    DataWindowRecord& window = doc.m_datawindows[doc.m_datawindows.Add()];
+    window.idlabel = "Polled";
+    window.pollcommand = "AT";
+    doc.m_replytimeout = 100;
+  }
+};
+
+// The start waits for the line to be quiet and for a second's edge as steps
+// of the run: the loop turns until the first pass, and nothing is
+// dispatched inside a handler.
+TEST_F(OwnProjectOneLoop, TheStartsFlushAndSecondEdgeLeaveTheLoopTurning) {
+  StartModules("module A\n  T constant 5\n");
+  auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
+  ShowWindow();
+
+  bool started = false;
+  int turnsbeforefirstpass = 0;
+  TurnUntil([&] {
+    ViewRuntime& runtime = ui->Runtime();
+    if (!started) {
+      StartCounting();
+      started = true;
+      frame.CommandAction(ID_RUNLOOP_START)->trigger();
+      return false;
+    }
+    if (runtime.PassCount() == 0) {
+      ++turnsbeforefirstpass;
+      return false;
+    }
+    return true;
+  });
+  ui->OnRunLoopHalt();
+  modules.Stop();
+
+  ASSERT_GT(ui->Runtime().PassCount(), 0u);
+  // The flush alone waits 100 ms: the 20 ms check turns meanwhile.
+  EXPECT_GE(turnsbeforefirstpass, 3);
+  EXPECT_EQ(g_dispatches.nested, 0);
+  EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
+}
+
+// A module that restarts during a run: the Data Window polls it, and the
 // project sends its start command to another module again after a reset.
-class ModuleResetOneLoop : public RunLoopOneLoop {
+class ModuleResetOneLoop : public OwnProjectOneLoop {
 protected:
   struct Heard {
     std::string command;
@@ -366,19 +416,14 @@ protected:
   };
 
   void SetUp() override {
-    ASSERT_TRUE(modules.Start("module A\n  T constant 5\n  fault reset\nmodule B\n  I constant ok\n",
-                              [this](const std::string& command) {
-                                const std::lock_guard<std::mutex> hold(m_lock);
-                                m_heard.push_back({command, ticks, queued, std::chrono::steady_clock::now()});
-                              }));
-    MapComPort(profile, 0, modules.DevicePath());
-    DataWindowRecord& window = doc.m_datawindows[doc.m_datawindows.Add()];
-    window.idlabel = "Resetting";
-    window.pollcommand = "AT";
+    StartModules("module A\n  T constant 5\n  fault reset\nmodule B\n  I constant ok\n",
+                 [this](const std::string& command) {
+                   const std::lock_guard<std::mutex> hold(m_lock);
+                   m_heard.push_back({command, ticks, queued, std::chrono::steady_clock::now()});
+                 });
     doc.m_runinitsend = "BI\r\n";
     doc.m_retransmitonreset = 1;
     doc.m_autostartrunloop = 1;
-    doc.m_replytimeout = 100;
   }
 
   // The modules' thread tells what they heard until it is stopped.
