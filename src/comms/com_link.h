@@ -108,6 +108,9 @@ public:
   };
   ReplyWait BeginReplyWait(uint32_t ms, const std::string& expected);
   bool StepReplyWait(ReplyWait& wait, uint32_t& waitms);
+  // Drops what comes in until the line has been quiet 100 ms, then empties
+  // m_rxbuffer; input that never pauses that long is a saturation failure
+  // after 2 s.
   void FlushComInput();
   // The same for a caller that returns to its event loop meanwhile: Step
   // reads and drops what came in, and is true once 100 ms passed without a
