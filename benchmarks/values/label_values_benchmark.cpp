@@ -22,7 +22,7 @@ public:
 
   bool IsRunning() override { return true; }
   void RequestHalt() override {}
-  void SendInitCommands() override {}
+  void AnswerModuleReset() override {}
   bool WebLogBusy() override { return false; }
   void InvalidateObject(ScreenObjectKind, int) override {}
   ControlTriggers& Triggers() override { return m_triggers; }
@@ -31,10 +31,11 @@ public:
   void RunScriptByName(const std::string&) override { ++scripts; }
   void TakeScriptReply(int, const std::string&) override {}
   std::string& ReceiveBuffer() override { return rxbuffer; }
-  int TransmitCommand(std::string) override { return 1; }
+  SendResult SendInTurn(LineTurn, std::string, uint32_t) override { return SendResult::Sent; }
+  SendResult SendCommand(std::string) override { return SendResult::Sent; }
+  bool StepLineFree(uint32_t&) override { return true; }
   void BeginReplyWait(uint32_t, const std::string&) override {}
   bool StepReplyWait(uint32_t&) override { return true; }
-  void FlushComInput() override { rxbuffer.clear(); }
 
 private:
   NoControlTriggers m_triggers;

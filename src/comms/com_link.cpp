@@ -10,7 +10,8 @@ namespace korvix {
 
 namespace {
 
-// Modules on a freshly opened line need this long before the first command.
+// Modules on a freshly opened line need this long before the first command;
+// the line is held meanwhile rather than the thread.
 constexpr uint32_t kSettleMs = 100;
 
 }  // namespace
@@ -47,19 +48,25 @@ int ComLink::OpenComPort(int n) {
   m_porttoretry = -1;
   m_comhandle = std::move(port);
   SetIoTime();
-  m_clock.SleepMs(kSettleMs);
+  HoldLine(kSettleMs);
   return 1;
 }
 
 void ComLink::CloseComPort() {
   m_settling = false;
   m_awaiting = false;
+  m_held = false;
   m_settlelines.clear();
   DropOpenLine();
   if (!m_comhandle) return;
   m_comhandle->Purge();
   m_comhandle->Close();
   m_comhandle.reset();
+}
+
+void ComLink::BeginRun() {
+  m_collisions.Clear();
+  m_turns.Clear();
 }
 
 bool ComLink::IsOpen() const { return m_comhandle && m_comhandle->IsOpen(); }

@@ -6,6 +6,7 @@
 
 #include "comms/collision_watch.h"
 #include "comms/com_link_peers.h"
+#include "comms/line_turns.h"
 #include "comms/run_loop_state.h"
 #include "comms/serial_port.h"
 #include "platform/message_sink.h"
@@ -17,6 +18,13 @@
 namespace korvix {
 
 class RealtimePriority;
+
+// How a command fared that a caller sends without waiting for the line.
+enum class LineSend {
+  Sent,
+  Refused,  // not sent: empty, no port, its module owes a reply, a collision, a failure
+  Busy,     // not sent: the line is not free yet, or not yet this sender's
+};
 
 // The one road to the modules: opens the port, sends one command at a time
 // under the module protocol's gap, byte-timing and collision rules, reads
@@ -35,7 +43,7 @@ public:
 
   // 1 when port n (0 = COM1) is open; the caller records the selection.
   // Else OpenFailure() tells the user which device did not open, why, and
-  // what to do.
+  // what to do. The line is held for the modules' first 100 ms on it.
   int OpenComPort(int n);
   // After a communications error closed and forgot the port (a device
   // unplugged and plugged back), or the port would not open, opens it
@@ -51,22 +59,39 @@ public:
   bool IsOpen() const;
 
   // 1 when the command went out, 0 when it did not (the caller may retry).
+  // Waits out in place whatever the line still owes first.
   int TransmitCommand(std::string text);
-  // As TransmitCommand, but after a collision the wait for the rest of the
-  // talker's line and the cancelled module's answer runs on without the
-  // caller, so that a poll does not hold the event loop that long: the line
-  // is settling until that time is up, and every other send or wait of the
-  // link first waits out what is left of it.
-  int TransmitPollCommand(std::string text);
-  // Starts a poll's wait for a line that begins as `expected` does, for at
-  // most `ms`, and returns at once: like a collision's wait, it runs on
-  // without the caller and every other send or wait first waits it out.
-  void AwaitPollReply(uint32_t ms, const std::string& expected);
-  // True while a collision's wait or a poll's reply wait runs on, or a
-  // line is still coming in; ends a wait once its time is up.
+  // The same for a caller that returns to its event loop instead of
+  // waiting: Busy, and nothing sent, while the line is not free (a reply or
+  // a collision's wait runs on, the modules settle after a reset, or a line
+  // is still coming in); after a collision its wait runs on without the
+  // caller.
+  LineSend SendCommand(std::string text);
+  // For the senders of the passes (the poll, Scripts, Button Arrays and the
+  // controls), which share the line in the order they asked for it: `who`
+  // sends as SendCommand does, but only once nobody who asked before it
+  // still asks (LineTurns). A command that went out holds the line for its
+  // module's reply, at most `replyms`: the reply wait runs on without the
+  // caller, and every other send or wait first waits it out.
+  LineSend SendInTurn(uint64_t who, std::string text, uint32_t replyms);
+  // A pass begins: a sender that did not ask in the last one gave its place
+  // up.
+  void NextTurnRound() { m_turns.NextRound(); }
+  // The modules need a while, after a reset or when the port was just
+  // opened: nothing goes out for `ms`. Whoever sends waits it out, by
+  // suspension or, through TransmitCommand and WaitForReply, in place.
+  void HoldLine(uint32_t ms);
+  // True while a reply or a collision's wait runs on, the line is held, or
+  // a line is still coming in; ends a wait once its time is up.
   bool LineSettling();
-  // A new run: no module is known to keep colliding.
-  void ResetCollisionWatch() { m_collisions.Clear(); }
+  // How long the wait under way may still run; 0 when none.
+  uint32_t SettlingLeftMs();
+  // Reads what came in; true once the line is free. Until then `waitms`
+  // says how long the caller may sleep, a byte on the port waking it early.
+  bool StepLineFree(uint32_t& waitms);
+  // A new run: no module is known to keep colliding, and no sender waits
+  // for its turn.
+  void BeginRun();
   void MirrorSentSliderValue(const std::string& sent);
   // Reads the rest of the line that begins with `line`; true when a line was
   // stored in m_rxbuffer. A line that takes longer than one turn to come in
@@ -77,18 +102,32 @@ public:
   int PollComPort();
   void WaitForReply(uint32_t ms, const std::string& expected);
   // The same wait for a caller that returns to its event loop meanwhile:
-  // Begin first waits out what the line still owes, Step reads what came
-  // in and is true once a line that begins as `expected` does arrived or
-  // the time is up; until then `waitms` says how long the caller may sleep,
-  // a byte on the port waking it early.
+  // Step first waits out what the line still owes, then reads what came in
+  // and is true once a line that begins as `expected` does arrived or the
+  // time is up; until then `waitms` says how long the caller may sleep, a
+  // byte on the port waking it early.
   struct ReplyWait {
     std::string text;
     uint32_t start = 0;
     uint32_t ms = 0;
+    bool begun = false;
   };
   ReplyWait BeginReplyWait(uint32_t ms, const std::string& expected);
-  bool StepReplyWait(const ReplyWait& wait, uint32_t& waitms);
+  bool StepReplyWait(ReplyWait& wait, uint32_t& waitms);
+  // Drops what comes in until the line has been quiet 100 ms, then empties
+  // m_rxbuffer; input that never pauses that long is a saturation failure
+  // after 2 s.
   void FlushComInput();
+  // The same for a caller that returns to its event loop meanwhile: Step
+  // reads and drops what came in, and is true once 100 ms passed without a
+  // byte (the receive buffer and the line's waits are then emptied too) or a
+  // failure ended it; until then `waitms` as for StepReplyWait.
+  struct Flush {
+    uint32_t start = 0;
+    uint32_t lastbyte = 0;
+  };
+  Flush BeginFlush();
+  bool StepFlush(Flush& flush, uint32_t& waitms);
   // Sleeps until a byte may be read or `ms` have passed; without an open
   // port it just sleeps.
   void WaitReadable(uint32_t ms);
@@ -121,8 +160,12 @@ private:
     FlushRead = 402,
   };
 
-  int Transmit(std::string text, bool leavesettling);
+  // How a send meets a line that is not free.
+  enum class LineUse { WaitInPlace, PutOff };
+  LineSend Transmit(std::string text, LineUse use, uint32_t replyms);
+  bool Prepare(std::string& text, bool& no_cr);
   void SettleLine();
+  void AwaitReply(uint32_t ms, char first);
   void EndSettling();
   void EndCollisionWaitIfDue();
   void AwaitLine(uint32_t ms, const std::string& expected);
@@ -161,7 +204,7 @@ private:
   bool m_settling = false;
   uint32_t m_settlestart = 0;
   std::string m_settlelines;
-  // A poll's reply wait that runs on: the first character it waits for.
+  // A reply wait that runs on: the first character it waits for.
   bool m_awaiting = false;
   char m_awaited = 0;
   uint32_t m_awaitstart = 0;
@@ -172,12 +215,17 @@ private:
   std::string m_openline;
   uint32_t m_linestart = 0;
   uint32_t m_linelook = 0;
+  // The modules settling after a reset.
+  bool m_held = false;
+  uint32_t m_holdstart = 0;
+  uint32_t m_holdms = 0;
   CollisionWatch m_collisions;
   // The port that a fatal error closed or that would not open: the next
   // run's start tries it again.
   int m_porttoretry = -1;
   std::string m_openfailure;
   bool m_sampleproject = false;
+  LineTurns m_turns;
 };
 
 }  // namespace korvix

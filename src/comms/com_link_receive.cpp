@@ -133,19 +133,35 @@ void ComLink::WaitForReply(uint32_t ms, const std::string& expected) {
 }
 
 void ComLink::AwaitLine(uint32_t ms, const std::string& expected) {
-  const ReplyWait wait{ExpandCharCodes(expected), m_clock.Now(), ms};
+  ReplyWait wait{ExpandCharCodes(expected), m_clock.Now(), ms, true};
   uint32_t waitms = 0;
   while (!StepReplyWait(wait, waitms)) {
     if (waitms > 0 && IsOpen()) m_comhandle->WaitReadable(std::chrono::milliseconds(waitms));
   }
 }
 
-ComLink::ReplyWait ComLink::BeginReplyWait(uint32_t ms, const std::string& expected) {
-  SettleLine();
-  return {ExpandCharCodes(expected), m_clock.Now(), ms};
+bool ComLink::StepLineFree(uint32_t& waitms) {
+  for (;;) {
+    if (!LineSettling() || !IsOpen()) return true;
+    // The modules settling after a reset are left alone: what they say
+    // then is flushed anyway.
+    if (!m_held && PollComPort() == 1) continue;
+    // An open line's bytes are waited for where it is read on.
+    waitms = m_lineopen ? 0 : SettlingLeftMs();
+    return false;
+  }
 }
 
-bool ComLink::StepReplyWait(const ReplyWait& wait, uint32_t& waitms) {
+ComLink::ReplyWait ComLink::BeginReplyWait(uint32_t ms, const std::string& expected) {
+  return {ExpandCharCodes(expected), 0, ms, false};
+}
+
+bool ComLink::StepReplyWait(ReplyWait& wait, uint32_t& waitms) {
+  if (!wait.begun) {
+    if (!StepLineFree(waitms)) return false;
+    wait.start = m_clock.Now();
+    wait.begun = true;
+  }
   for (;;) {
     const uint32_t elapsed = ElapsedMs(m_clock.Now(), wait.start);
     if (elapsed >= wait.ms || !IsOpen() || !PortSelected()) break;
@@ -163,38 +179,52 @@ bool ComLink::StepReplyWait(const ReplyWait& wait, uint32_t& waitms) {
 }
 
 void ComLink::FlushComInput() {
-  if (!PortSelected()) return;
+  Flush flush = BeginFlush();
+  uint32_t waitms = 0;
+  while (!StepFlush(flush, waitms)) {
+    if (IsOpen()) m_comhandle->WaitReadable(std::chrono::milliseconds(waitms));
+  }
+}
+
+ComLink::Flush ComLink::BeginFlush() {
+  const uint32_t now = m_clock.Now();
+  return {now, now};
+}
+
+bool ComLink::StepFlush(Flush& flush, uint32_t& waitms) {
+  if (!PortSelected()) return true;
   RealtimePriority priority;
   priority.Raise();
-  const uint32_t start = m_clock.Now();
-  uint32_t last_byte = start;
   for (;;) {
-    if (ElapsedMs(m_clock.Now(), start) > kSaturationMs) {
+    if (ElapsedMs(m_clock.Now(), flush.start) > kSaturationMs) {
       ReportFailure(Failure::FlushSaturated, priority);
-      return;
+      return true;
     }
     SetIoTime();
     uint8_t byte = 0;
     const SerialRead read = m_comhandle ? m_comhandle->ReadByte(byte) : SerialRead::Failed;
     if (read == SerialRead::Failed) {
       ReportFailure(Failure::FlushRead, priority);
-      return;
+      return true;
     }
     if (read == SerialRead::Byte) {
-      last_byte = m_iotime;
+      flush.lastbyte = m_iotime;
       continue;
     }
-    const uint32_t quiet = ElapsedMs(m_clock.Now(), last_byte);
+    const uint32_t quiet = ElapsedMs(m_clock.Now(), flush.lastbyte);
     if (quiet >= kLineSilenceMs) break;
-    m_comhandle->WaitReadable(
-        std::min(MsLeft(kLineSilenceMs, quiet), MsLeft(kSaturationMs + 1, ElapsedMs(m_clock.Now(), start))));
+    const uint32_t left = ElapsedMs(m_clock.Now(), flush.start);
+    waitms = std::min(kLineSilenceMs - quiet, kSaturationMs + 1 - std::min(left, kSaturationMs));
+    return false;
   }
   priority.Drop();
   m_settling = false;
   m_awaiting = false;
+  m_held = false;
   m_settlelines.clear();
   DropOpenLine();
   m_rxbuffer.clear();
+  return true;
 }
 
 }  // namespace korvix

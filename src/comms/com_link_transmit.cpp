@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "comms/com_link.h"
@@ -65,19 +66,28 @@ std::string ComLink::RewriteNumber(std::string text) {
   return prefix + number;
 }
 
-int ComLink::TransmitCommand(std::string text) { return Transmit(std::move(text), false); }
+int ComLink::TransmitCommand(std::string text) {
+  return Transmit(std::move(text), LineUse::WaitInPlace, 0) == LineSend::Sent ? 1 : 0;
+}
 
-int ComLink::TransmitPollCommand(std::string text) { return Transmit(std::move(text), true); }
+LineSend ComLink::SendCommand(std::string text) { return Transmit(std::move(text), LineUse::PutOff, 0); }
 
-int ComLink::Transmit(std::string text, bool leavesettling) {
-  if (text.empty()) return 0;
+LineSend ComLink::SendInTurn(uint64_t who, std::string text, uint32_t replyms) {
+  // Asked first, so that a sender keeps its place while the line is busy.
+  if (!m_turns.Ask(who)) return LineSend::Busy;
+  const LineSend sent = Transmit(std::move(text), LineUse::PutOff, replyms);
+  if (sent != LineSend::Busy) m_turns.Leave(who);
+  return sent;
+}
+
+bool ComLink::Prepare(std::string& text, bool& no_cr) {
+  if (text.empty()) return false;
   if (!PortSelected()) {
     if (m_run.IsRunning()) ReportNoPort();
-    return 0;
+    return false;
   }
-
   text = ExpandCharCodes(text);
-  bool no_cr = false;
+  no_cr = false;
   if (EndsWith(text, kNoCrSuffix)) {
     text.resize(text.size() - std::string_view(kNoCrSuffix).size());
     TrimTrailingBlanks(text);
@@ -85,25 +95,36 @@ int ComLink::Transmit(std::string text, bool leavesettling) {
   }
   text = RewriteNumber(std::move(text));
   // Nothing left to send is no success.
-  if (text.empty()) return 0;
+  return !text.empty();
+}
 
-  SettleLine();
+LineSend ComLink::Transmit(std::string text, LineUse use, uint32_t replyms) {
+  bool no_cr = false;
+  if (!Prepare(text, no_cr)) return LineSend::Refused;
+
+  if (use == LineUse::WaitInPlace) {
+    SettleLine();
+  } else if (LineSettling()) {
+    return LineSend::Busy;
+  }
   // Let a module that is still talking finish first.
   const uint32_t busy_since = m_clock.Now();
   for (;;) {
     const bool read = PollComPort() == 1;
-    if (!IsOpen()) return 0;
+    if (!IsOpen()) return LineSend::Refused;
     if (!read && !m_lineopen) break;
-    // A poll leaves a line that is still coming in to later passes.
-    if (m_lineopen && leavesettling) return 0;
-    if (ElapsedMs(m_clock.Now(), busy_since) > kBusyLineMs) return 0;
+    // A line that is still coming in is left to a later step.
+    if (m_lineopen && use == LineUse::PutOff) return LineSend::Busy;
+    if (ElapsedMs(m_clock.Now(), busy_since) > kBusyLineMs) return LineSend::Refused;
   }
 
   if (m_run.IsRunning()) {
     m_replies.DispatchReceivedLines();
-    if (!IsOpen()) return 0;
+    if (!IsOpen()) return LineSend::Refused;
+    // A reset the lines reported: the modules settle first.
+    if (m_held) return LineSend::Busy;
   }
-  if (m_replies.IsReplyPending(text[0])) return 0;
+  if (m_replies.IsReplyPending(text[0])) return LineSend::Refused;
 
   WaitSinceIo(kGapMs);
   RealtimePriority priority;
@@ -111,7 +132,7 @@ int ComLink::Transmit(std::string text, bool leavesettling) {
   SetIoTime();
   if (!m_comhandle->Write(text)) {
     ReportFailure(Failure::CommandWrite, priority);
-    return 0;
+    return LineSend::Refused;
   }
   const int length = static_cast<int>(text.size());
   WaitSinceIo(length);
@@ -121,24 +142,27 @@ int ComLink::Transmit(std::string text, bool leavesettling) {
     const SerialRead read = m_comhandle->ReadByte(byte);
     if (read == SerialRead::Failed) {
       ReportFailure(Failure::ReadBack, priority);
-      return 0;
+      return LineSend::Refused;
     }
     if (read == SerialRead::Byte && byte != '\n' && byte != '\0') {
       // Another module is talking: cancel our command instead of ending it,
       // keep what the talker says and drop the cancelled module's answer.
       if (!m_comhandle->Write(kCollisionMark)) {
         ReportFailure(Failure::StarWrite, priority);
-        return 0;
+        return LineSend::Refused;
       }
       priority.Drop();
-      ReadReplyLine(std::string(1, static_cast<char>(byte)));
-      if (m_collisions.NoteCollision(text[0], static_cast<char>(byte), m_clock.Now())) {
-        ReportCollisions(text[0], static_cast<char>(byte));
+      const char talker = static_cast<char>(byte);
+      ReadReplyLine(std::string(1, talker));
+      // A late answer to one of our own commands is no module talking over
+      // another.
+      if (!m_replies.IsReplyPending(talker) && m_collisions.NoteCollision(text[0], talker, m_clock.Now())) {
+        ReportCollisions(text[0], talker);
       }
       m_settling = true;
       m_settlestart = m_clock.Now();
-      if (!leavesettling || !IsOpen()) SettleLine();
-      return 0;
+      if (use == LineUse::WaitInPlace || !IsOpen()) SettleLine();
+      return LineSend::Refused;
     }
   }
 
@@ -146,27 +170,33 @@ int ComLink::Transmit(std::string text, bool leavesettling) {
     // The gap after an unterminated command runs from its last byte too.
     SetIoTime();
     priority.Drop();
-    return 1;
+    return LineSend::Sent;
   }
   if (!m_comhandle->Write(kCr)) {
     ReportFailure(Failure::CrWrite, priority);
-    return 0;
+    return LineSend::Refused;
   }
   WaitSinceIo(length + 1);
   SetIoTime();
   priority.Drop();
+  if (replyms > 0) AwaitReply(replyms, text[0]);
   MirrorSentSliderValue(text);
-  return 1;
+  return LineSend::Sent;
 }
 
-void ComLink::AwaitPollReply(uint32_t ms, const std::string& expected) {
-  if (!IsOpen()) return;
-  // An empty text waits the whole time, as no line begins with NUL.
-  const std::string text = ExpandCharCodes(expected);
-  m_awaited = text.empty() ? '\0' : text[0];
+// An empty text waits the whole time, as no line begins with NUL.
+void ComLink::AwaitReply(uint32_t ms, char first) {
+  m_awaited = first;
   m_awaitstart = m_clock.Now();
   m_awaitms = ms;
   m_awaiting = true;
+}
+
+void ComLink::HoldLine(uint32_t ms) {
+  if (!IsOpen()) return;
+  m_held = true;
+  m_holdstart = m_clock.Now();
+  m_holdms = ms;
 }
 
 // Time-outs are serviced where a wait ends, as by a wait that blocks, so
@@ -174,10 +204,25 @@ void ComLink::AwaitPollReply(uint32_t ms, const std::string& expected) {
 bool ComLink::LineSettling() {
   const bool waiting = m_settling || m_awaiting;
   EndCollisionWaitIfDue();
-  if (m_awaiting && ElapsedMs(m_clock.Now(), m_awaitstart) >= m_awaitms) m_awaiting = false;
+  const uint32_t now = m_clock.Now();
+  if (m_awaiting && ElapsedMs(now, m_awaitstart) >= m_awaitms) m_awaiting = false;
+  if (m_held && ElapsedMs(now, m_holdstart) >= m_holdms) m_held = false;
   const bool settling = m_settling || m_awaiting;
   if (waiting && !settling) m_replies.ServiceReplyTimeouts();
-  return settling || m_lineopen;
+  return settling || m_held || m_lineopen;
+}
+
+uint32_t ComLink::SettlingLeftMs() {
+  const uint32_t now = m_clock.Now();
+  uint32_t left = 0;
+  const auto runs = [&](bool on, uint32_t start, uint32_t ms) {
+    const uint32_t elapsed = ElapsedMs(now, start);
+    if (on && elapsed < ms) left = std::max(left, ms - elapsed);
+  };
+  runs(m_settling, m_settlestart, kCollisionReplyMs);
+  runs(m_awaiting, m_awaitstart, m_awaitms);
+  runs(m_held, m_holdstart, m_holdms);
+  return left;
 }
 
 void ComLink::EndCollisionWaitIfDue() {
@@ -185,6 +230,11 @@ void ComLink::EndCollisionWaitIfDue() {
 }
 
 void ComLink::SettleLine() {
+  if (m_held) {
+    const uint32_t held = ElapsedMs(m_clock.Now(), m_holdstart);
+    if (held < m_holdms) m_clock.SleepMs(m_holdms - held);
+    m_held = false;
+  }
   if (m_awaiting) {
     m_awaiting = false;
     const uint32_t waited = ElapsedMs(m_clock.Now(), m_awaitstart);

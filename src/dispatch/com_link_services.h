@@ -13,12 +13,15 @@ public:
   explicit ComLinkServices(ComLink& link) : m_link(link) {}
 
   std::string& ReceiveBuffer() override { return m_link.m_rxbuffer; }
-  int TransmitCommand(std::string command) override;
+  SendResult SendCommand(std::string command) override;
+  SendResult SendInTurn(LineTurn who, std::string command, uint32_t replyms) override;
+  bool StepLineFree(uint32_t& waitms) override { return m_link.StepLineFree(waitms); }
+  // One reply wait at a time: the steps that wait for replies through one
+  // of these never run side by side.
   void BeginReplyWait(uint32_t ms, const std::string& expected) override {
     m_wait = m_link.BeginReplyWait(ms, expected);
   }
   bool StepReplyWait(uint32_t& waitms) override { return m_link.StepReplyWait(m_wait, waitms); }
-  void FlushComInput() override { m_link.FlushComInput(); }
 
 private:
   ComLink& m_link;

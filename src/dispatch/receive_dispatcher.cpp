@@ -11,13 +11,12 @@ namespace {
 // Third characters of a Data Window's reply that answer without a value.
 constexpr const char* kNoValueReplies = "GHIJL";
 constexpr const char* kPositionReport = "$GPTLL";
-constexpr uint32_t kResetSettleMs = 200;
 
 }  // namespace
 
 ReceiveDispatcher::ReceiveDispatcher(CKorvixDoc& doc, RunState& state, LabelValues& values, ReplyTracker& replies,
                                      LinkServices& link, RunLoopControl& runloop, ObjectActions& actions,
-                                     ScriptStarter& scripts, MillisecondClock& clock)
+                                     ScriptStarter& scripts)
     : m_doc(doc),
       m_state(state),
       m_values(values),
@@ -25,8 +24,7 @@ ReceiveDispatcher::ReceiveDispatcher(CKorvixDoc& doc, RunState& state, LabelValu
       m_link(link),
       m_runloop(runloop),
       m_actions(actions),
-      m_scripts(scripts),
-      m_clock(clock) {}
+      m_scripts(scripts) {}
 
 void ReceiveDispatcher::DispatchReceivedLines() {
   // Read afresh each round: a delivery may transmit, and a transmit while
@@ -52,9 +50,7 @@ bool ReceiveDispatcher::ModuleReset(const std::string& line) {
   if (line[1] != '!') return false;
   m_replies.ClearPendingReplies();
   if (!m_doc.m_retransmitonreset) return false;
-  m_clock.SleepMs(kResetSettleMs);
-  m_link.FlushComInput();
-  m_runloop.SendInitCommands();
+  m_runloop.AnswerModuleReset();
   return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "document/korvix_doc.h"
 #include "expressions/script_starter.h"
-#include "platform/millisecond_clock.h"
 #include "values/label_values.h"
 #include "values/reply_tracker.h"
 #include "values/run_state.h"
@@ -18,7 +17,7 @@ namespace korvix {
 class ReceiveDispatcher {
 public:
   ReceiveDispatcher(CKorvixDoc& doc, RunState& state, LabelValues& values, ReplyTracker& replies, LinkServices& link,
-                    RunLoopControl& runloop, ObjectActions& actions, ScriptStarter& scripts, MillisecondClock& clock);
+                    RunLoopControl& runloop, ObjectActions& actions, ScriptStarter& scripts);
 
   void DispatchReceivedLines();
 
@@ -41,7 +40,6 @@ private:
   RunLoopControl& m_runloop;
   ObjectActions& m_actions;
   ScriptStarter& m_scripts;
-  MillisecondClock& m_clock;
 };
 
 }  // namespace korvix

@@ -9,6 +9,7 @@
 #include "expressions/math_formula.h"
 #include "texts/label_texts.h"
 #include "texts/number_texts.h"
+#include "values/reply_tracker.h"
 
 namespace korvix {
 namespace {
@@ -236,9 +237,11 @@ ActionProgress ActionExecutor::Transmit(const ActionHolder& holder, ActionWait& 
     wait.phase = 1;
     return ActionProgress::Waiting;
   }
-  // No second command to an address that still owes a reply.
+  // No second command to an address that still owes a reply; the line is
+  // shared with the polls and the other senders, each in its turn, and the
+  // step tries again in a later pass until the command went out.
   if (m_values.IsReplyPending(wait.text.front())) return ActionProgress::Waiting;
-  if (m_link.TransmitCommand(wait.text) != 1) return ActionProgress::Waiting;
+  if (Send(holder, wait.text) != SendResult::Sent) return ActionProgress::Waiting;
   if (target.empty()) return ActionProgress::Done;
   const uint32_t now = m_clock.Now();
   CommandState& sent = Command(holder);
@@ -247,6 +250,10 @@ ActionProgress ActionExecutor::Transmit(const ActionHolder& holder, ActionWait& 
   sent.lastrepeat = now;
   wait.phase = 1;
   return ActionProgress::Waiting;
+}
+
+SendResult ActionExecutor::Send(const ActionHolder& holder, const std::string& text) {
+  return m_link.SendInTurn(CommandTurn(holder.kind, holder.index, holder.slot), text, LineReplyWaitMs(m_doc));
 }
 
 ActionProgress ActionExecutor::AwaitReply(const ActionHolder& holder, ActionWait& wait) {
@@ -305,7 +312,7 @@ ActionProgress ActionExecutor::Ping(const ActionHolder& holder, ActionWait& wait
     const char address = wait.pending.front();
     if (m_values.IsReplyPending(address)) return ActionProgress::Waiting;
     const std::string text = std::string(1, address) + kPingCommand;
-    if (m_link.TransmitCommand(text) != 1) return ActionProgress::Waiting;
+    if (Send(holder, text) != SendResult::Sent) return ActionProgress::Waiting;
     CommandState& command = Command(holder);
     command.command = text;
     command.expected.clear();

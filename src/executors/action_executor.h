@@ -77,6 +77,8 @@ public:
 
 private:
   ActionProgress Transmit(const ActionHolder& holder, ActionWait& wait);
+  // The holder's command goes out in its turn on the line.
+  SendResult Send(const ActionHolder& holder, const std::string& text);
   ActionProgress AwaitReply(const ActionHolder& holder, ActionWait& wait);
   ActionProgress Pause(ActionWait& wait);
   ActionProgress AwaitData(ActionWait& wait);

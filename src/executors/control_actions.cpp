@@ -1,9 +1,11 @@
 #include "executors/control_actions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
 #include "texts/number_texts.h"
+#include "values/value_refresh.h"
 
 namespace korvix {
 namespace {
@@ -101,9 +103,7 @@ void ControlActions::ShowTimer(int index) {
   EventTimerRecord& timer = m_doc.m_eventtimers[index];
   int64_t elapsed = timer.elapsedms;
   if (TimerRunning(index)) elapsed += ElapsedMs(m_clock.Now(), Timer(index).start);
-  timer.valuetext = elapsed > std::numeric_limits<int32_t>::max()
-                        ? std::string(kOverflowValue)
-                        : FormatDuration(static_cast<int32_t>(elapsed), timer.timeformat);
+  timer.valuetext = EventTimerText(elapsed, timer.timeformat);
   m_services.InvalidateControl(ScreenObjectKind::EventTimer, index);
 }
 
@@ -112,6 +112,7 @@ void ControlActions::StartEventTimerAction(int index) {
   if (run.running) return;
   run.running = 1;
   run.start = m_clock.Now();
+  run.idlabel = m_doc.m_eventtimers[index].idlabel;
   ShowTimer(index);
 }
 
@@ -137,7 +138,14 @@ void ControlActions::AdvanceEventTimers() {
   }
 }
 
+// A timer still running keeps the time it ran, as when it is stopped; not
+// when the project it ran in has been replaced meanwhile.
 void ControlActions::Reset() {
+  for (int i = 0; i < std::min(static_cast<int>(m_timers.size()), m_doc.m_eventtimers.Count()); ++i) {
+    if (TimerRunning(i) && m_timers[static_cast<size_t>(i)].idlabel == m_doc.m_eventtimers[i].idlabel) {
+      StopEventTimerAction(i);
+    }
+  }
   m_timers.clear();
   m_lampon.clear();
 }

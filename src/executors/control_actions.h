@@ -34,12 +34,14 @@ public:
   // pass. A flashing lamp stays "On" while it is dark.
   void FlashLamps();
   bool TimerRunning(int index) const;
+  // The run starts or ends: every timer stops.
   void Reset();
 
 private:
   struct TimerRun {
     int running = 0;
     uint32_t start = 0;
+    std::string idlabel;  // of the timer it started for
   };
   void StepCounter(int index, int step);
   void ShowTimer(int index);

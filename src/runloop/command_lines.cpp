@@ -4,7 +4,7 @@ namespace korvix {
 
 namespace {
 
-constexpr uint32_t kLineWaitMs = 100;
+constexpr uint32_t kSetupWaitMs = 100;
 constexpr uint32_t kBetweenLinesMs = 3;
 
 // A channel setup command ("AS" and a channel letter) takes a module a while
@@ -15,8 +15,8 @@ bool IsChannelSetup(const std::string& line) {
 
 }  // namespace
 
-CommandLines::CommandLines(ComLink& link, ReplyTracking& replies, MillisecondClock& clock)
-    : m_link(link), m_replies(replies), m_clock(clock) {}
+CommandLines::CommandLines(ComLink& port, LinkServices& link, RunValues& values)
+    : m_port(port), m_link(link), m_values(values), m_exchange(link, values) {}
 
 void CommandLines::Begin(const std::string& text) {
   m_text = text;
@@ -24,7 +24,7 @@ void CommandLines::Begin(const std::string& text) {
   m_phase = Phase::Next;
 }
 
-bool CommandLines::Step(Wait& wait) {
+bool CommandLines::Step(LineWait& wait) {
   for (;;) {
     switch (m_phase) {
       case Phase::Next: {
@@ -35,52 +35,38 @@ bool CommandLines::Step(Wait& wait) {
         m_line = m_text.substr(m_at, end - m_at);
         m_at = end + 2;  // past the CR and the LF after it
         if (m_line.empty()) break;
-        Await(m_link.TransmitCommand(m_line) == 0 ? Phase::Retry : Phase::Reply);
+        m_exchange.Begin(m_line, true, ReplyAwait::Always);
+        m_phase = Phase::Exchange;
         break;
       }
-      case Phase::Retry:
-        if (!Awaited(wait)) return true;
-        m_replies.DispatchReceivedLines();
-        m_link.TransmitCommand(m_line);
-        Await(Phase::Reply);
-        break;
-      case Phase::Reply:
-        if (!Awaited(wait)) return true;
-        m_link.m_rxbuffer.clear();
+      case Phase::Exchange:
+        if (m_exchange.Step(wait)) return true;
+        m_port.m_rxbuffer.clear();
         if (IsChannelSetup(m_line)) {
-          Await(Phase::Setup);
-        } else {
-          m_phase = Phase::Gap;
+          m_link.BeginReplyWait(kSetupWaitMs, m_line);
+          m_phase = Phase::Setup;
+          break;
         }
-        break;
-      case Phase::Setup:
-        if (!Awaited(wait)) return true;
-        m_replies.DispatchReceivedLines();
-        m_phase = Phase::Gap;
-        break;
-      case Phase::Gap:
-        m_clock.SleepMs(kBetweenLinesMs);
         m_phase = Phase::Turn;
-        wait = Wait{0, false};
+        wait = LineWait{kBetweenLinesMs, false};
         return true;
+      case Phase::Setup: {
+        uint32_t waitms = 0;
+        if (!m_link.StepReplyWait(waitms)) {
+          wait = LineWait{waitms, true};
+          return true;
+        }
+        m_values.DispatchReceivedLines();
+        m_phase = Phase::Turn;
+        wait = LineWait{kBetweenLinesMs, false};
+        return true;
+      }
       case Phase::Turn:
-        if (m_link.ReadsWhileHeld()) m_link.PollComPort();
+        if (m_port.ReadsWhileHeld()) m_port.PollComPort();
         m_phase = Phase::Next;
         break;
     }
   }
-}
-
-void CommandLines::Await(Phase phase) {
-  m_wait = m_link.BeginReplyWait(kLineWaitMs, std::string(1, m_line[0]));
-  m_phase = phase;
-}
-
-bool CommandLines::Awaited(Wait& wait) {
-  uint32_t waitms = 0;
-  if (m_link.StepReplyWait(m_wait, waitms)) return true;
-  wait = Wait{waitms, true};
-  return false;
 }
 
 }  // namespace korvix

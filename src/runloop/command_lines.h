@@ -4,46 +4,39 @@
 #include <string>
 
 #include "comms/com_link.h"
-#include "comms/com_link_peers.h"
-#include "platform/millisecond_clock.h"
+#include "comms/line_wait.h"
+#include "dispatch/command_exchange.h"
+#include "dispatch/run_values.h"
+#include "values/value_hooks.h"
 
 namespace korvix {
 
 // The start's or the halt's command text going out line by line, with the
 // waits modules need between commands, as steps: Step sends on until it
 // must wait and says what for, so that the caller returns to its event loop
-// meanwhile. After each line the loop is owed its turn; the next step reads
-// the port once before the next line.
+// meanwhile. Each line is one exchange with its module (a failed send goes
+// once more, the reply time is waited either way); after each line the
+// loop is owed its turn, and the next step reads the port once before the
+// next line.
 class CommandLines {
 public:
-  // What the sending waits for before its next step.
-  struct Wait {
-    uint32_t ms = 0;
-    // A byte on the port ends the wait early.
-    bool portwakes = false;
-  };
-
-  CommandLines(ComLink& link, ReplyTracking& replies, MillisecondClock& clock);
+  CommandLines(ComLink& port, LinkServices& link, RunValues& values);
 
   void Begin(const std::string& text);
   // False once every line went out; else `wait` tells what comes first.
-  bool Step(Wait& wait);
+  bool Step(LineWait& wait);
 
 private:
-  enum class Phase { Next, Retry, Reply, Setup, Gap, Turn };
+  enum class Phase { Next, Exchange, Setup, Turn };
 
-  void Await(Phase phase);
-  // True once the reply wait under way is over.
-  bool Awaited(Wait& wait);
-
-  ComLink& m_link;
-  ReplyTracking& m_replies;
-  MillisecondClock& m_clock;
+  ComLink& m_port;
+  LinkServices& m_link;
+  RunValues& m_values;
+  CommandExchange m_exchange;
   std::string m_text;
   size_t m_at = 0;
   std::string m_line;
   Phase m_phase = Phase::Next;
-  ComLink::ReplyWait m_wait;
 };
 
 }  // namespace korvix

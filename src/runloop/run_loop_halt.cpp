@@ -28,21 +28,28 @@ void ViewRuntime::HaltRunLoop() {
 bool ViewRuntime::HaltStep() {
   if ((!m_haltsending && !m_haltcontrols) || m_haltstepping) return false;
   m_haltstepping = true;
-  if (!m_haltsending) {
+  const bool resetting = m_resetting;
+  if (resetting) {
+    ResetStep();
+  } else if (m_haltsending) {
+    HaltLinesStep();
+  } else {
     HaltControlsStep();
-    m_haltstepping = false;
-    return true;
   }
-  CommandLines::Wait wait;
-  const bool more = m_haltlines.Step(wait);
   m_haltstepping = false;
-  if (more) {
+  // A module that reported a reset settles before the next command.
+  if (!resetting && m_resetting) ScheduleStep(0, false);
+  return true;
+}
+
+void ViewRuntime::HaltLinesStep() {
+  LineWait wait;
+  if (m_haltlines.Step(wait)) {
     m_pump.ScheduleStep(wait.ms, wait.portwakes);
-    return true;
+    return;
   }
   m_haltsending = false;
   FinishHalt(true);
-  return true;
 }
 
 // The controls' first command goes out at once: with none to send, or no
@@ -54,7 +61,7 @@ void ViewRuntime::FinishHalt(bool wasrunning) {
 }
 
 void ViewRuntime::HaltControlsStep() {
-  CommandLines::Wait wait;
+  LineWait wait;
   if (m_scripts.StepControlCommands(wait)) {
     m_pump.ScheduleStep(wait.ms, wait.portwakes);
     return;
@@ -67,6 +74,7 @@ void ViewRuntime::EndHalt() {
   m_scripts.HangUpTelephone();
   m_run.SetRunning(false);
   m_link.m_pollport = 0;
+  m_resetting = false;
   m_dde.SendDdeAdvise();
   m_halting = false;
   // What waited for the halt may begin another one.
@@ -108,6 +116,12 @@ void ViewRuntime::ResetRunState(bool wasrunning) {
     Invalidate(ScreenObjectKind::ButtonArray, i, m_doc.m_buttonarrays[i].page);
   }
   m_scripts.ResetControls(wasrunning);
+  // The timers have stopped: each shows the time it keeps.
+  for (int i = 0; i < m_doc.m_eventtimers.Count(); ++i) {
+    EventTimerRecord& r = m_doc.m_eventtimers[i];
+    r.valuetext = EventTimerText(r.elapsedms, r.timeformat);
+    Invalidate(ScreenObjectKind::EventTimer, i, r.page);
+  }
   // The samples stay, so that the plot of the run can still be saved.
   m_charts.HaltChartRecorders();
   for (int i = 0; i < m_doc.m_chartrecorders.Count(); ++i) {

@@ -8,7 +8,6 @@ namespace korvix {
 
 namespace {
 
-constexpr uint32_t kMaxReplyWaitMs = 100;
 constexpr uint32_t kPollStepBudgetMs = 5;
 constexpr uint32_t kRecomputeMs = 20;
 constexpr uint32_t kFollowMs = 100;
@@ -62,6 +61,7 @@ void ViewRuntime::WorkStep() {
       [](ViewRuntime& r) { r.ClockStep(); },
   };
   if (m_link.ReadsWhileHeld()) m_link.PollComPort();
+  m_link.NextTurnRound();
   ++m_passes;
   for (Part part : kParts) {
     part(*this);
@@ -98,35 +98,34 @@ void ViewRuntime::PollStep() {
   const uint32_t began = m_clock.Now();
   int at = start;
   do {
-    // After a collision or a poll the line is left to the modules for a
-    // while; the window gets its turns meanwhile and a later pass goes on
-    // from here.
-    if (m_link.LineSettling()) {
-      m_pollcursor = at;
-      return;
-    }
     const PolledRef ref = PolledAt(at);
-    bool sent = false;
+    LineSend sent = LineSend::Refused;
     WithPolled(ref, [&](auto& r, ScreenObjectKind) {
       if (IsComputedObject(r)) return;
       const std::string command = ExpandLabelRefs(r.pollcommand);
-      if (command.empty() || m_link.TransmitPollCommand(command) == 0) return;
+      if (command.empty()) return;
+      sent = m_link.SendInTurn(kPollTurn, command, LineReplyWaitMs(m_doc));
+      if (sent != LineSend::Sent) return;
       const uint32_t now = m_clock.Now();
       PolledState& state = m_values.State().Polled(ref.kind, ref.index);
       state.awaiting = 1;
       state.senttime = now;
       m_lastpoll = now;
       ++m_polls;
-      const uint32_t wait = static_cast<uint32_t>(std::max(0, m_doc.m_replytimeout));
-      m_link.AwaitPollReply(std::min(wait, kMaxReplyWaitMs), command.substr(0, 1));
       DispatchReceivedLines();
-      sent = true;
     });
+    // While a reply or a collision's wait runs on, or another sender has the
+    // turn, the line is left to them; the window gets its turns meanwhile
+    // and a later pass goes on from this object.
+    if (sent == LineSend::Busy) {
+      m_pollcursor = at;
+      return;
+    }
     at = (at + 1) % total;
     // A module talking over the line makes every try slow: the window gets
     // its turn before the next object is tried, and the next pass goes on
     // from there.
-    if (sent || ElapsedMs(m_clock.Now(), began) > kPollStepBudgetMs) {
+    if (sent == LineSend::Sent || ElapsedMs(m_clock.Now(), began) > kPollStepBudgetMs) {
       m_pollcursor = at;
       return;
     }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "comms/line_wait.h"
 #include "expressions/script_starter.h"
-#include "runloop/command_lines.h"
 #include "values/control_triggers.h"
 
 namespace korvix {
@@ -23,7 +23,7 @@ public:
   virtual void StartControls() = 0;
   // The commands of the controls' start or halt still to go out, as steps:
   // false once all went out; else `wait` tells what the next step waits for.
-  virtual bool StepControlCommands(CommandLines::Wait& wait) = 0;
+  virtual bool StepControlCommands(LineWait& wait) = 0;
   // Start of a run, for every Button Array whose start-at-run flag is set:
   // its running action ends, then it executes with that ID Label.
   virtual void StartButtonArraysAtRun() = 0;
@@ -66,7 +66,7 @@ public:
   void RunScriptByName(const std::string&) override {}
   void TakeScriptReply(int, const std::string&) override {}
   void StartControls() override {}
-  bool StepControlCommands(CommandLines::Wait&) override { return false; }
+  bool StepControlCommands(LineWait&) override { return false; }
   void StartButtonArraysAtRun() override {}
   void ServiceHeldControls() override {}
   void ExecuteRunningButtonArrays() override {}

@@ -15,6 +15,13 @@ constexpr int kLevelLowestUnseen = 2147483647;
 constexpr int kLevelHighestUnseen = -2147483647;
 constexpr char kLampOnText[] = "On";
 constexpr char kLampOffText[] = "Off";
+// Modules that reported a reset are left this long before anything more
+// goes to them.
+constexpr uint32_t kResetSettleMs = 200;
+// The start spins this close to a second's edge at most; before, it waits
+// for it, up to twice.
+constexpr int kEdgeSpinMs = 20;
+constexpr int kMostEdgeWaits = 2;
 
 uint32_t ProfileMs(Profile& profile, const char* key, int fallback) {
   const int value = profile.GetProfileInt(kConfigurationSection, key, fallback);
@@ -30,12 +37,13 @@ constexpr std::array kKindsStartedHere = {
     ScreenObjectKind::InputWindow,   ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,
     ScreenObjectKind::MeterGauge,    ScreenObjectKind::VerticalGauge, ScreenObjectKind::HorizontalGauge,
     ScreenObjectKind::DualHandGauge, ScreenObjectKind::PIController,  ScreenObjectKind::SignalLamp,
-    ScreenObjectKind::EventCounter,  ScreenObjectKind::ButtonArray,   ScreenObjectKind::ChartRecorder};
+    ScreenObjectKind::EventCounter,  ScreenObjectKind::EventTimer,    ScreenObjectKind::ButtonArray,
+    ScreenObjectKind::ChartRecorder};
 constexpr std::array kKindsStartedByControls = {ScreenObjectKind::RockerSwitch, ScreenObjectKind::SliderControl};
 constexpr std::array kKindsKeepingTheirValue = {ScreenObjectKind::TextBox,    ScreenObjectKind::ImageBox,
                                                 ScreenObjectKind::DataWindow, ScreenObjectKind::TextWindow,
                                                 ScreenObjectKind::WindVane,   ScreenObjectKind::PivotTracker,
-                                                ScreenObjectKind::EventTimer, ScreenObjectKind::PushButton};
+                                                ScreenObjectKind::PushButton};
 static_assert(NamesEveryKindOnce(kKindsStartedHere, kKindsStartedByControls, kKindsKeepingTheirValue),
               "the start of a run says what every kind starts with");
 
@@ -45,24 +53,49 @@ void ViewRuntime::StartRunLoop() {
   if (m_run.IsRunning()) return;
   if (m_comport < 0) m_comport = m_link.ReopenLostComPort();
   m_run.SetRunning(true);
-  m_starting = true;
+  m_resetting = false;
+  m_values.Random().Seed(static_cast<uint32_t>(std::time(nullptr)));
+  m_window.DeselectAll();
+  m_window.UpdateWindow();
+  m_flush = m_link.BeginFlush();
+  m_stage = PassStage::StartFlush;
+  Suspend(0, false);
+}
+
+// Whatever the modules still say from before is dropped until the line has
+// been quiet a while; the window has its turns meanwhile.
+void ViewRuntime::StartFlushStep() {
+  uint32_t waitms = 0;
+  if (!m_link.StepFlush(m_flush, waitms)) {
+    Suspend(waitms, true);
+    return;
+  }
+  // A Communications Error in the flush has halted the run already: nothing
+  // of the start may follow its halt.
+  if (!Recording()) return;
+  m_edgewaits = 0;
+  m_stage = PassStage::SecondEdge;
+  SecondEdgeStep();
+}
+
+// The run's clock starts at the edge of a second. The run waits for it as
+// for any other wait, and the start spins only for its last few ms; a wait
+// that woke after the edge waits for the next one, but not for ever.
+void ViewRuntime::SecondEdgeStep() {
+  const int left = 1000 - m_wall.Now().millisecond;
+  if (left > kEdgeSpinMs && m_edgewaits < kMostEdgeWaits) {
+    ++m_edgewaits;
+    Suspend(static_cast<uint32_t>(left - kEdgeSpinMs), false);
+    return;
+  }
   StartRun();
-  m_starting = false;
   m_stage = PassStage::Controls;
   Suspend(0, false);
 }
 
 void ViewRuntime::StartRun() {
-  m_values.Random().Seed(static_cast<uint32_t>(std::time(nullptr)));
-
-  m_window.DeselectAll();
-  m_window.UpdateWindow();
-  m_link.FlushComInput();
-  // A Communications Error in the flush has halted the run already: nothing
-  // of the start may follow its halt.
-  if (!m_run.IsRunning()) return;
   m_values.ClearPendingReplies();
-  m_link.ResetCollisionWatch();
+  m_link.BeginRun();
   m_values.State().m_recdata.clear();
   m_values.State().m_rawdata.clear();
   m_values.Tables().Clear();
@@ -98,7 +131,7 @@ void ViewRuntime::StartRun() {
 // The controls' start, a command to a module or the wait after it, then the
 // start's command lines; the event loop runs whatever arrives meanwhile.
 void ViewRuntime::ControlsStep() {
-  CommandLines::Wait wait;
+  LineWait wait;
   if (m_scripts.StepControlCommands(wait)) {
     Suspend(wait.ms, wait.portwakes);
     return;
@@ -114,7 +147,7 @@ void ViewRuntime::ControlsStep() {
 // One line of the start's commands, or the waits after it; the event loop
 // runs whatever arrives meanwhile.
 void ViewRuntime::StartLinesStep() {
-  CommandLines::Wait wait;
+  LineWait wait;
   if (m_startlines.Step(wait)) {
     Suspend(wait.ms, wait.portwakes);
     return;
@@ -125,7 +158,7 @@ void ViewRuntime::StartLinesStep() {
 // The start's lines once more, ahead of whatever step of the run was next;
 // a halt ends them.
 void ViewRuntime::ResendStep() {
-  CommandLines::Wait wait;
+  LineWait wait;
   if (m_resendlines.Step(wait)) {
     Suspend(wait.ms, wait.portwakes);
     return;
@@ -149,13 +182,17 @@ void ViewRuntime::FinishStart() {
 }
 
 bool ViewRuntime::RunStep() {
-  if (!m_run.IsRunning() || m_starting || m_halting || m_stepping || m_runmessages.AnyOpen()) return false;
+  if (!m_run.IsRunning() || m_halting || m_stepping || m_runmessages.AnyOpen()) return false;
   m_stepping = true;
-  const bool resending = m_resending;
-  if (resending) {
+  const bool ahead = m_resetting || m_resending;
+  if (m_resetting) {
+    ResetStep();
+  } else if (m_resending) {
     ResendStep();
   } else {
     switch (m_stage) {
+      case PassStage::StartFlush: StartFlushStep(); break;
+      case PassStage::SecondEdge: SecondEdgeStep(); break;
       case PassStage::Controls: ControlsStep(); break;
       case PassStage::StartLines: StartLinesStep(); break;
       case PassStage::Work: WorkStep(); break;
@@ -163,8 +200,8 @@ bool ViewRuntime::RunStep() {
     }
   }
   m_stepping = false;
-  // Start lines asked for again inside this step go out next.
-  if (!resending && m_resending) Suspend(0, false);
+  // A reset or the start lines asked for again inside this step go first.
+  if (!ahead && (m_resetting || m_resending)) Suspend(0, false);
   return true;
 }
 
@@ -173,10 +210,16 @@ void ViewRuntime::Suspend(uint32_t ms, bool portwakes) {
   if (Recording()) m_pump.ScheduleStep(ms, portwakes);
 }
 
+// The halt's steps ask for their successors too.
+void ViewRuntime::ScheduleStep(uint32_t ms, bool portwakes) {
+  if (m_run.IsRunning()) m_pump.ScheduleStep(ms, portwakes);
+}
+
 void ViewRuntime::OnQuit() {
   if (!m_run.IsRunning()) return;
   m_run.SetRunning(false);
   m_link.m_pollport = 0;
+  m_resetting = false;
   m_resending = false;
   m_haltsending = false;
   m_haltcontrols = false;
@@ -203,7 +246,7 @@ void ViewRuntime::SetStartValues() {
     }
   }
   StartGauges();
-  StartLampsAndCounters();
+  StartLampsCountersAndTimers();
   for (int i = 0; i < m_doc.m_buttonarrays.Count(); ++i) {
     Invalidate(ScreenObjectKind::ButtonArray, i, m_doc.m_buttonarrays[i].page);
   }
@@ -256,7 +299,7 @@ void ViewRuntime::StartGauges() {
   }
 }
 
-void ViewRuntime::StartLampsAndCounters() {
+void ViewRuntime::StartLampsCountersAndTimers() {
   for (int i = 0; i < m_doc.m_signallamps.Count(); ++i) {
     SignalLampRecord& r = m_doc.m_signallamps[i];
     if (r.resetonrun == 0) continue;
@@ -269,6 +312,14 @@ void ViewRuntime::StartLampsAndCounters() {
     if (r.resetonrun == 0) continue;
     r.valuetext = r.resetvalue;
     Invalidate(ScreenObjectKind::EventCounter, i, r.page);
+  }
+  // No timer runs yet; one that shows no time shows the time it keeps.
+  for (int i = 0; i < m_doc.m_eventtimers.Count(); ++i) {
+    EventTimerRecord& r = m_doc.m_eventtimers[i];
+    if (!IsSpecial(r.valuetext)) continue;
+    r.valuetext = EventTimerText(r.elapsedms, r.timeformat);
+    m_doc.SetModifiedFlag();
+    Invalidate(ScreenObjectKind::EventTimer, i, r.page);
   }
 }
 
@@ -287,12 +338,44 @@ void ViewRuntime::StartChartRecorder(int index) {
   Invalidate(ScreenObjectKind::ChartRecorder, index, m_doc.m_chartrecorders[index].page);
 }
 
+// What the modules say while they restart is dropped by the flush after
+// it. A second reset starts the settle again.
+void ViewRuntime::AnswerModuleReset() {
+  if (!m_run.IsRunning()) return;
+  m_link.HoldLine(kResetSettleMs);
+  m_resetting = true;
+  m_resetflushing = false;
+  m_resetbegan = m_clock.Now();
+  if (!m_stepping && !m_haltstepping) ScheduleStep(0, false);
+}
+
+// The settle, with nothing sent, then the flush, each a wait the window has
+// its turns in; then the start's lines, unless the halt has begun.
+void ViewRuntime::ResetStep() {
+  if (!m_resetflushing) {
+    const uint32_t settled = ElapsedMs(m_clock.Now(), m_resetbegan);
+    if (settled < kResetSettleMs) {
+      ScheduleStep(kResetSettleMs - settled, false);
+      return;
+    }
+    m_resetflushing = true;
+    m_flush = m_link.BeginFlush();
+  }
+  uint32_t waitms = 0;
+  if (!m_link.StepFlush(m_flush, waitms)) {
+    ScheduleStep(waitms, true);
+    return;
+  }
+  m_resetting = false;
+  SendInitCommands();
+  ScheduleStep(0, false);
+}
+
 // A reset reported while the lines go out again is answered by those lines.
 void ViewRuntime::SendInitCommands() {
   if (!Recording() || m_resending || m_doc.m_runinitsend.empty()) return;
   m_resendlines.Begin(m_doc.m_runinitsend);
   m_resending = true;
-  if (!m_stepping) Suspend(0, false);
 }
 
 }  // namespace korvix

@@ -53,9 +53,9 @@ ViewRuntime::ViewRuntime(CKorvixDoc& doc, RuntimeServices services)
       m_schedule(doc, m_weblogprogress.m_weblogreading),
       m_charts(doc, m_runstates, m_values.Values(), m_runclock, m_runmessages),
       m_popupbox(services.popupwindow),
-      m_startlines(m_link, *this, services.clock),
-      m_resendlines(m_link, *this, services.clock),
-      m_haltlines(m_link, *this, services.clock),
+      m_startlines(m_link, m_linkservices, m_values),
+      m_resendlines(m_link, m_linkservices, m_values),
+      m_haltlines(m_link, m_linkservices, m_values),
       m_scripts(services.scripts(*this)) {
   m_popupbox.AttachTo(m_sink);
   m_popupbox.SetHaltHandler([this] { HaltRunLoop(); });

@@ -104,13 +104,14 @@ public:
   // A project set to start by itself posts the start message.
   void OnInitialUpdate();
 
-  // Runs the start and asks the event loop for the first pass; returns
-  // before any pass runs.
+  // Begins the start and asks the event loop for its first step, the flush
+  // of the port; returns before any of the start's steps runs.
   void StartRunLoop();
-  // The run's next step, once the event loop finds it due: a start command
-  // line, or a pass up to its reduced-CPU wait, or the rest of it.
+  // The run's next step, once the event loop finds it due: a wait of the
+  // start or of a module's reset, a start command line, or a pass up to its
+  // reduced-CPU wait, or the rest of it.
   // False, and nothing done, while no run is on, or while it is held: the
-  // start, the halt or a step of this run under way further down the stack,
+  // halt or a step of this run under way further down the stack,
   // or a message of the Run-Loop waiting for the user. The host then looks
   // again a little later, unless what held it asks for a step first.
   bool RunStep();
@@ -130,9 +131,11 @@ public:
   // Runs `then` once no halt is under way: at once, or as the halt ends.
   // A quit that ends the program first drops it.
   void AfterHalt(std::function<void()> then);
-  // A module reported a reset: the start's command lines go out again as
-  // the run's next steps, before the pass goes on.
-  void SendInitCommands() override;
+  // A module reported a reset: nothing goes out while the modules settle,
+  // then the input is flushed and the start's command lines go out again,
+  // all as the run's next steps, before the pass goes on (the halt's when
+  // the halt has begun, without the lines).
+  void AnswerModuleReset() override;
   void OnStartRunLoopMessage() { StartRunLoop(); }
   void OnHaltRunLoopMessage() {
     if (m_run.IsRunning()) HaltRunLoop();
@@ -210,15 +213,22 @@ private:
   // Start: what comes before its command lines, each step of those, and
   // what follows them.
   void AfterInitialHalt();
+  void StartFlushStep();
+  void SecondEdgeStep();
   void StartRun();
   void ControlsStep();
   void StartLinesStep();
   void ResendStep();
+  // A module's reset: the settle, then the flush, then the start's lines.
+  void ResetStep();
+  void SendInitCommands();
+  // The next step of the run or of its halt.
+  void ScheduleStep(uint32_t ms, bool portwakes);
   void FinishStart();
   void SetStartValues();
   void StartVariables();
   void StartGauges();
-  void StartLampsAndCounters();
+  void StartLampsCountersAndTimers();
   void StartChartRecorders();
 
   // The steps of one pass, and between them the pass's waits.
@@ -238,14 +248,15 @@ private:
   // Halt: once its lines went out, the reset; then the controls' commands
   // go out and the run ends.
   void FinishHalt(bool wasrunning);
+  void HaltLinesStep();
   void HaltControlsStep();
   void EndHalt();
   void ResetRunState(bool wasrunning);
   // Running, and no halt begun: what the plant shows is the run's.
   bool Recording() const { return m_run.IsRunning() && !m_halting; }
-  // A halt or the start lines sent again began inside the step under way:
-  // the rest of the step is left to them.
-  bool LinesAhead() const { return m_halting || m_resending; }
+  // A halt, a module's reset or the start lines sent again began inside
+  // the step under way: the rest of the step is left to them.
+  bool LinesAhead() const { return m_halting || m_resetting || m_resending; }
 
   int PolledCount();
   PolledRef PolledAt(int position);
@@ -297,17 +308,25 @@ private:
   uint32_t m_lastpoll = 0;
   int m_clocksecond = -1;
   std::vector<std::vector<uint32_t>> m_recomputestamps;
-  bool m_starting = false;
   bool m_halting = false;
   bool m_stepping = false;
   // Where the run stands: the step RunStep runs next.
-  enum class PassStage { Controls, StartLines, Work, AfterReducedWait };
+  enum class PassStage { StartFlush, SecondEdge, Controls, StartLines, Work, AfterReducedWait };
   PassStage m_stage = PassStage::Work;
+  // How often the start has waited for a second's edge.
+  int m_edgewaits = 0;
   // The start's command lines, those sent again after a module's reset, and
   // the halt's.
   CommandLines m_startlines;
   CommandLines m_resendlines;
   bool m_resending = false;
+  // A module's reset being answered: since when the modules settle, and
+  // whether the flush after it began.
+  bool m_resetting = false;
+  bool m_resetflushing = false;
+  uint32_t m_resetbegan = 0;
+  // The start's flush or a reset's.
+  ComLink::Flush m_flush;
   CommandLines m_haltlines;
   bool m_haltsending = false;
   bool m_haltcontrols = false;

@@ -19,14 +19,14 @@ void ControlStart::Begin() {
   m_asking = false;
 }
 
-bool ControlStart::Step(CommandLines::Wait& wait) {
+bool ControlStart::Step(LineWait& wait) {
   for (;;) {
     if (m_asking) {
       if (m_command.Step(wait)) return true;
       m_asking = false;
       Settle(m_at++, Answer());
       // The loop has its turn after each control that talked to its module.
-      wait = CommandLines::Wait{0, false};
+      wait = LineWait{0, false};
       return true;
     }
     const int rockers = m_doc.m_rockerswitches.Count();
@@ -57,7 +57,7 @@ bool ControlStart::Ask(int initmode, const std::string& startvalue, const std::s
     // A control without a command only shows its value.
     if (value == kErrorValue || sendprefix.empty()) return false;
     m_getting = false;
-    m_command.Begin(m_values.ExpandLabelRefs(sendprefix + startvalue), true, false);
+    m_command.Begin(m_values.ExpandLabelRefs(sendprefix + startvalue), true, ReplyAwait::None);
     return true;
   }
   m_getcommand = m_values.ExpandLabelRefs(getcommand);
@@ -66,7 +66,7 @@ bool ControlStart::Ask(int initmode, const std::string& startvalue, const std::s
     return false;
   }
   m_getting = true;
-  m_command.Begin(m_getcommand, false, true);
+  m_command.Begin(m_getcommand, false, ReplyAwait::IfSent);
   return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "comms/line_wait.h"
+#include "dispatch/command_exchange.h"
 #include "dispatch/run_values.h"
 #include "document/korvix_doc.h"
 #include "platform/message_sink.h"
-#include "runloop/command_lines.h"
-#include "runmode/module_command.h"
 #include "values/value_hooks.h"
 
 namespace korvix {
@@ -17,13 +17,13 @@ namespace korvix {
 class ControlStart {
 public:
   ControlStart(CKorvixDoc& doc, LinkServices& link, RunValues& values, MessageSink& sink)
-      : m_doc(doc), m_link(link), m_values(values), m_sink(sink), m_command(link) {}
+      : m_doc(doc), m_link(link), m_values(values), m_sink(sink), m_command(link, values) {}
 
   // The first control is next.
   void Begin();
   // False once every control took its start mode; else `wait` tells what
   // the next step waits for.
-  bool Step(CommandLines::Wait& wait);
+  bool Step(LineWait& wait);
 
 private:
   // What the control's start mode asks of the module; false when nothing:
@@ -42,7 +42,7 @@ private:
   LinkServices& m_link;
   RunValues& m_values;
   MessageSink& m_sink;
-  ModuleCommand m_command;
+  CommandExchange m_command;
   int m_at = 0;
   bool m_asking = false;
   bool m_getting = false;

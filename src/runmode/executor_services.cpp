@@ -15,7 +15,7 @@ void ExecutorServices::StartControls() {
   m_startingcontrols = true;
 }
 
-bool ExecutorServices::StepControlCommands(CommandLines::Wait& wait) {
+bool ExecutorServices::StepControlCommands(LineWait& wait) {
   if (m_startingcontrols) {
     if (m_start.Step(wait)) return true;
     // A halt that began inside the step has its own commands.

@@ -21,7 +21,7 @@ public:
   void RunScriptByName(const std::string& label) override;
   void TakeScriptReply(int index, const std::string& line) override;
   void StartControls() override;
-  bool StepControlCommands(CommandLines::Wait& wait) override;
+  bool StepControlCommands(LineWait& wait) override;
   void StartButtonArraysAtRun() override;
   void ServiceHeldControls() override;
   void ExecuteRunningButtonArrays() override;

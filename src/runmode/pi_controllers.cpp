@@ -42,7 +42,7 @@ int GainDecimals(const PIControllerRecord& r) { return std::clamp(r.kpkiformat, 
 
 PIControllers::PIControllers(CKorvixDoc& doc, RunValues& values, LinkServices& link, ObjectActions& view,
                              MillisecondClock& clock)
-    : m_doc(doc), m_values(values), m_view(view), m_clock(clock), m_command(link) {}
+    : m_doc(doc), m_values(values), m_view(view), m_clock(clock), m_command(link, values) {}
 
 std::array<std::string, 2> PIControllers::CorrectionValues(const PIControllerRecord& r, double output) {
   const double share = std::clamp(output, -kPIOutputLimit, kPIOutputLimit) / kPIOutputLimit;
@@ -174,14 +174,14 @@ void PIControllers::QueueCorrectionsNow(int index) {
   }
 }
 
-bool PIControllers::StepCorrections(CommandLines::Wait& wait) {
+bool PIControllers::StepCorrections(LineWait& wait) {
   for (;;) {
     if (m_sending && m_command.Step(wait)) return true;
     m_sending = false;
     if (m_now.empty()) return false;
     // A failed send goes once more; the module's answer comes before the
     // next command goes out.
-    m_command.Begin(m_values.ExpandLabelRefs(m_now.front()), true, true);
+    m_command.Begin(m_values.ExpandLabelRefs(m_now.front()), true, ReplyAwait::IfSent);
     m_now.pop_front();
     m_sending = true;
   }

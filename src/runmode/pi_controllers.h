@@ -5,12 +5,12 @@
 #include <deque>
 #include <string>
 
+#include "comms/line_wait.h"
+#include "dispatch/command_exchange.h"
 #include "dispatch/run_values.h"
 #include "document/korvix_doc.h"
 #include "platform/millisecond_clock.h"
 #include "render/controls/pi_controller.h"
-#include "runloop/command_lines.h"
-#include "runmode/module_command.h"
 #include "runmode/run_controls.h"
 #include "values/value_hooks.h"
 
@@ -44,7 +44,7 @@ public:
   // The corrections of the start or the halt, one after the other, each
   // waiting for its module's answer before the next goes out: false once
   // all went out; else `wait` tells what the next step waits for.
-  bool StepCorrections(CommandLines::Wait& wait);
+  bool StepCorrections(LineWait& wait);
 
   // The actions by ID Label. Halting holds the controller at a zero output.
   void StartPIController(int index);
@@ -78,7 +78,7 @@ private:
   // The corrections still to go out, without their label references
   // expanded, and the one going out.
   std::deque<std::string> m_now;
-  ModuleCommand m_command;
+  CommandExchange m_command;
   bool m_sending = false;
 };
 

@@ -1,5 +1,7 @@
 #include "values/reply_tracker.h"
 
+#include <algorithm>
+
 namespace korvix {
 namespace {
 
@@ -7,8 +9,13 @@ namespace {
 // this long; retransmits of all controls together stay this far apart.
 constexpr uint32_t kNoReplyGraceMs = 19;
 constexpr uint32_t kRetransmitSpacingMs = 199;
+constexpr uint32_t kMostLineReplyWaitMs = 100;
 
 }  // namespace
+
+uint32_t LineReplyWaitMs(const CKorvixDoc& doc) {
+  return std::min(static_cast<uint32_t>(std::max(0, doc.m_replytimeout)), kMostLineReplyWaitMs);
+}
 
 ReplyTracker::ReplyTracker(CKorvixDoc& doc, RunState& state, LabelValues& values, LinkServices& link,
                            ObjectActions& actions, MillisecondClock& clock)
@@ -108,11 +115,13 @@ void ReplyTracker::TimeOutCommand(CommandKind kind, int index, int slot) {
   if (ElapsedMs(now, command.lastrepeat) >= m_state.m_transmitrepeat &&
       ElapsedMs(now, m_state.m_lastretransmit) > kRetransmitSpacingMs) {
     const std::string text = m_values.ExpandLabelRefs(command.command);
-    m_link.TransmitCommand(text);
-    CommandState& again = m_state.Command(kind, index, slot);
-    again.awaiting = 1;
-    again.lastrepeat = now;
-    m_state.m_lastretransmit = now;
+    // A line that is not this command's yet takes the repeat in a later pass.
+    if (m_link.SendInTurn(CommandTurn(kind, index, slot), text, LineReplyWaitMs(m_doc)) != SendResult::Busy) {
+      CommandState& again = m_state.Command(kind, index, slot);
+      again.awaiting = 1;
+      again.lastrepeat = now;
+      m_state.m_lastretransmit = now;
+    }
   }
   CommandState& current = m_state.Command(kind, index, slot);
   if (ElapsedMs(now, current.senttime) < m_state.m_transmittimeout) return;
@@ -158,7 +167,7 @@ void ReplyTracker::ServiceReplyTimeouts() {
 void ReplyTracker::SendPending(CommandKind kind, int index, int slot, int awaitvalue) {
   if (!m_state.Command(kind, index, slot).pending) return;
   const std::string text = m_values.ExpandLabelRefs(m_state.Command(kind, index, slot).command);
-  if (m_link.TransmitCommand(text) != 1) return;
+  if (m_link.SendInTurn(CommandTurn(kind, index, slot), text, LineReplyWaitMs(m_doc)) != SendResult::Sent) return;
   const uint32_t now = m_clock.Now();
   CommandState& command = m_state.Command(kind, index, slot);
   command.pending = 0;

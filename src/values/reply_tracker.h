@@ -8,6 +8,10 @@
 
 namespace korvix {
 
+// How long a command the passes send holds the line for its module's reply:
+// the project's reply wait, but never more than 100 ms.
+uint32_t LineReplyWaitMs(const CKorvixDoc& doc);
+
 // Which commands still owe a module's reply, their time-outs and retries,
 // and the commands that operator controls queued.
 class ReplyTracker {

@@ -8,6 +8,7 @@
 #include "document/kind_traits.h"
 #include "platform/configuration_keys.h"
 #include "platform/wall_clock.h"
+#include "values/value_hooks.h"
 
 namespace korvix {
 
@@ -39,6 +40,12 @@ static_assert(
              SendsCommands(ScreenObjectKind::PIController);
     }(),
     "CommandKind names exactly the kinds that send commands");
+
+// The turn on the line of one command slot; never the poll's (kPollTurn).
+constexpr LineTurn CommandTurn(CommandKind kind, int index, int slot) {
+  return (static_cast<uint64_t>(kind) + 1) << 48 | static_cast<uint64_t>(static_cast<uint32_t>(index)) << 16 |
+         static_cast<uint16_t>(slot);
+}
 
 // A polled object's reply bookkeeping.
 struct PolledState {

@@ -15,7 +15,10 @@ public:
   virtual bool IsRunning() = 0;
   // HaltRunLoop: takes effect at the end of the current pass.
   virtual void RequestHalt() = 0;
-  virtual void SendInitCommands() = 0;
+  // A module reported a reset: the modules get their settle and the input
+  // is flushed, then the start's command lines go out again; the step that
+  // read the report leaves the rest of its work to that.
+  virtual void AnswerModuleReset() = 0;
   // An upload of the web log is under way.
   virtual bool WebLogBusy() = 0;
 };
@@ -33,19 +36,41 @@ public:
   virtual void ShowTransmitTimeout(const std::string& command) = 0;
 };
 
-// The COM link as the dispatcher and the reply bookkeeping use it.
+// How a command fared that was sent without waiting for the line.
+enum class SendResult {
+  Sent,
+  Refused,  // not sent: empty, no port, its module owes a reply, a collision, a failure
+  Busy,     // not sent: the line is not free yet
+};
+
+// Who waits for a turn on the line during the passes: the poll, or one
+// command slot of a Script, Button Array or control (CommandTurn).
+using LineTurn = uint64_t;
+constexpr LineTurn kPollTurn = 0;
+
+// The COM link as the dispatcher, the reply bookkeeping and the run's
+// command steps use it.
 class LinkServices {
 public:
   virtual ~LinkServices() = default;
   virtual std::string& ReceiveBuffer() = 0;  // m_rxbuffer
-  virtual int TransmitCommand(std::string command) = 0;
+  // Never waits for the line: Busy, and nothing sent, while it is not free.
+  virtual SendResult SendCommand(std::string command) = 0;
+  // The senders of the passes share the line in the order they asked: as
+  // SendCommand, but Busy too until `who` has its turn. A command that went
+  // out holds the line for its module's reply for at most `replyms`, so no
+  // other command goes out while the reply is owed.
+  virtual SendResult SendInTurn(LineTurn who, std::string command, uint32_t replyms) = 0;
+  // Reads what came in; true once the line is free. Until then `waitms` says
+  // how long the caller may return to its event loop, a byte on the port
+  // ending it early.
+  virtual bool StepLineFree(uint32_t& waitms) = 0;
   // Starts a wait of at most `ms` for a line from the expected text's module
-  // and returns at once. StepReplyWait reads what came in and is true once
-  // that line came or the time ran out; until then `waitms` says how long the
-  // caller may return to its event loop, a byte on the port ending it early.
+  // and returns at once. StepReplyWait waits out the line first, then reads
+  // what came in and is true once that line came or the time ran out; until
+  // then `waitms` as for StepLineFree.
   virtual void BeginReplyWait(uint32_t ms, const std::string& expected) = 0;
   virtual bool StepReplyWait(uint32_t& waitms) = 0;
-  virtual void FlushComInput() = 0;
 };
 
 }  // namespace korvix

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "expressions/label_refs.h"
@@ -144,6 +145,11 @@ void RefreshVariableText(VariableRecord& variable) {
     return;
   }
   variable.valuetext = FormatValue(read->value, variable.valueformat == kVariableCounter ? 0 : variable.decimals);
+}
+
+std::string EventTimerText(int64_t elapsedms, int timeformat) {
+  if (elapsedms > std::numeric_limits<int32_t>::max()) return kOverflowText;
+  return FormatDuration(static_cast<int32_t>(elapsedms), timeformat);
 }
 
 }  // namespace korvix

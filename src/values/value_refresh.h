@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,10 @@ std::string FormatValue(double value, int decimals);
 // decimal count (no digit: "Error"), Counter to a whole number, Timer as a
 // duration; Text, an empty value, "Error" and "Overflow" stay.
 void RefreshVariableText(VariableRecord& variable);
+
+// What an Event Timer shows for `elapsedms` in its time format; "Overflow"
+// past the longest duration a text holds.
+std::string EventTimerText(int64_t elapsedms, int timeformat);
 
 // Variable formats (`valueformat`).
 constexpr int kVariableNumber = 0;

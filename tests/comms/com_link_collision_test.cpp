@@ -7,6 +7,7 @@
 #include "comms/com_link.h"
 #include "comms/port_map.h"
 #include "fake_com_link_host.h"
+#include "link_fixture.h"
 #include "platform/millisecond_clock.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
@@ -35,6 +36,7 @@ protected:
     host.sink = &sink;
     MapComPort(profile, 0, pty.SlavePath());
     ASSERT_EQ(link.OpenComPort(0), 1);
+    SettleOpenedLine(link);
     host.run.SetRunning(true);
     pty.OnByte([](uint8_t byte, PtyPair& far) {
       if (byte == 'A') far.Send("B77\r");
@@ -55,8 +57,8 @@ protected:
   ComLink link{PeersOf(host), host.run, sink, clock, profile, numbers};
 };
 
-TEST_F(CollidingLine, APollLeavesTheWaitToRunOnAndItsEndDropsTheCancelAnswer) {
-  EXPECT_EQ(link.TransmitPollCommand(m_command), 0);
+TEST_F(CollidingLine, ASendInTurnLeavesTheWaitToRunOnAndItsEndDropsTheCancelAnswer) {
+  EXPECT_EQ(link.SendInTurn(1, m_command, 100), LineSend::Refused);
   EXPECT_TRUE(link.LineSettling());
   // What arrives meanwhile is held back from the dispatcher.
   pty.WaitForBytes(m_command.size() + 1);
@@ -71,7 +73,7 @@ TEST_F(CollidingLine, APollLeavesTheWaitToRunOnAndItsEndDropsTheCancelAnswer) {
 // A run halted meanwhile, with only a tool's pump reading the line: the
 // first read after the wait's time ends it.
 TEST_F(CollidingLine, ReadingTheLineAfterTheWaitHandsOverItsLines) {
-  EXPECT_EQ(link.TransmitPollCommand(m_command), 0);
+  EXPECT_EQ(link.SendInTurn(1, m_command, 100), LineSend::Refused);
   host.run.SetRunning(false);
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
   while (std::chrono::steady_clock::now() < until) {
@@ -84,7 +86,7 @@ TEST_F(CollidingLine, ReadingTheLineAfterTheWaitHandsOverItsLines) {
 }
 
 TEST_F(CollidingLine, AnyOtherSendWaitsOutTheRestFirst) {
-  EXPECT_EQ(link.TransmitPollCommand(m_command), 0);
+  EXPECT_EQ(link.SendInTurn(1, m_command, 100), LineSend::Refused);
   ASSERT_TRUE(link.LineSettling());
   EXPECT_EQ(link.TransmitCommand("C1"), 1);
   EXPECT_FALSE(link.LineSettling());

@@ -69,10 +69,11 @@ TEST_F(LinkOnPty, WaitForReplyTimesOutIntoTheReplyService) {
   EXPECT_EQ(host.calls, std::vector<std::string>{"ServiceReplyTimeouts"});
 }
 
-// A poll's reply wait that runs on ends as the blocking one does: on the
-// awaited module's line without the time-out service, or on its time with it.
-TEST_F(LinkOnPty, APollsReplyWaitRunsOnUntilItsLineOrItsTime) {
-  link.AwaitPollReply(5000, "A");
+// The reply wait of a command sent in turn runs on, and ends as the blocking
+// one does: on the awaited module's line without the time-out service, or on
+// its time with it.
+TEST_F(LinkOnPty, ASentInTurnsReplyWaitRunsOnUntilItsLineOrItsTime) {
+  EXPECT_EQ(link.SendInTurn(1, "A1", 5000), LineSend::Sent);
   EXPECT_TRUE(link.LineSettling());
   pty.SendDelivered("B1\r");
   EXPECT_EQ(link.PollComPort(), 1);
@@ -83,15 +84,15 @@ TEST_F(LinkOnPty, APollsReplyWaitRunsOnUntilItsLineOrItsTime) {
   EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(link.m_rxbuffer, "B1\rA2\r");
 
-  link.AwaitPollReply(30, "A");
+  EXPECT_EQ(link.SendInTurn(1, "A1", 30), LineSend::Sent);
   while (link.LineSettling()) link.WaitReadable(1);
   EXPECT_EQ(host.calls, std::vector<std::string>{"ServiceReplyTimeouts"});
 }
 
-// Another send first waits out a poll's reply wait, so that it cannot cut
-// into the reply.
-TEST_F(LinkOnPty, ASendDuringAPollsReplyWaitGoesOutAfterTheReply) {
-  link.AwaitPollReply(5000, "A");
+// Another send first waits out a reply wait that runs on, so that it cannot
+// cut into the reply.
+TEST_F(LinkOnPty, ASendDuringAReplyWaitGoesOutAfterTheReply) {
+  EXPECT_EQ(link.SendInTurn(1, "A1", 5000), LineSend::Sent);
   std::thread late([this] {
     std::this_thread::sleep_for(milliseconds(30));
     pty.Send("A2\r");
@@ -100,8 +101,51 @@ TEST_F(LinkOnPty, ASendDuringAPollsReplyWaitGoesOutAfterTheReply) {
   late.join();
   EXPECT_FALSE(link.LineSettling());
   EXPECT_EQ(link.m_rxbuffer, "A2\r");
-  pty.WaitForBytes(3);
-  EXPECT_EQ(pty.Received(), "C1\r");
+  pty.WaitForBytes(6);
+  EXPECT_EQ(pty.Received(), "A1\rC1\r");
+}
+
+// The senders of the passes share the line in the order they asked: while
+// one's reply is owed the others wait, and then the one that asked first
+// goes first, ahead of one that asks anew.
+TEST_F(LinkOnPty, SendersInTurnShareTheLineInTheOrderTheyAsked) {
+  EXPECT_EQ(link.SendInTurn(1, "A1", 5000), LineSend::Sent);
+  EXPECT_EQ(link.SendInTurn(2, "B1", 5000), LineSend::Busy);
+  EXPECT_EQ(link.SendInTurn(3, "C1", 5000), LineSend::Busy);
+  pty.SendDelivered("A5\r");
+  EXPECT_EQ(link.PollComPort(), 1);
+  EXPECT_FALSE(link.LineSettling());
+  EXPECT_EQ(link.SendInTurn(1, "A2", 5000), LineSend::Busy);
+  EXPECT_EQ(link.SendInTurn(3, "C1", 5000), LineSend::Busy);
+  EXPECT_EQ(link.SendInTurn(2, "B1", 5000), LineSend::Sent);
+  pty.SendDelivered("B5\r");
+  EXPECT_EQ(link.PollComPort(), 1);
+  EXPECT_EQ(link.SendInTurn(3, "C1", 0), LineSend::Sent);
+  EXPECT_EQ(link.SendInTurn(1, "A2", 0), LineSend::Sent);
+  pty.WaitForBytes(12);
+  EXPECT_EQ(pty.Received(), "A1\rB1\rC1\rA2\r");
+}
+
+// A held line (modules after a reset, or on a port just opened) takes no
+// command from a caller that returns to its event loop; one that waits in
+// place waits the hold out and then sends.
+TEST_F(LinkOnPty, AHeldLineSendsNothingUntilTheHoldIsOver) {
+  link.HoldLine(60000);
+  EXPECT_TRUE(link.LineSettling());
+  EXPECT_EQ(link.SendCommand("A1"), LineSend::Busy);
+  uint32_t waitms = 0;
+  EXPECT_FALSE(link.StepLineFree(waitms));
+  EXPECT_GT(waitms, 0u);
+  EXPECT_LE(waitms, 60000u);
+
+  link.HoldLine(50);
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(link.TransmitCommand("B1"), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - before, milliseconds(50));
+  EXPECT_FALSE(link.LineSettling());
+  EXPECT_EQ(link.SendCommand("C1"), LineSend::Sent);
+  pty.WaitForBytes(6);
+  EXPECT_EQ(pty.Received(), "B1\rC1\r");
 }
 
 // A line left open while nobody read the port (a run halted in the middle

@@ -58,6 +58,7 @@ TEST(DaqsimBank, CountersRampsAndSinesStayBetweenTheirValues) {
 TEST(DaqsimBank, FaultsChangeWhatGoesOut) {
   ModuleBank bank(
       Parsed("module A\n  * constant 5\n  fault reset\n"
+             "module G\n  * constant 5\n  fault reset 3\n"
              "module B\n  * constant 5\n  fault highbyte\n"
              "module C\n  * constant 5\n  fault nocr\n"
              "module D\n  * constant 5\n  fault silent\n"
@@ -65,6 +66,10 @@ TEST(DaqsimBank, FaultsChangeWhatGoesOut) {
              "module F\n  * constant 5\n  fault stream\n"));
   EXPECT_EQ(Answer(bank, "A1"), "A!\r");  // just restarted
   EXPECT_EQ(Answer(bank, "A1"), "A5\r");
+  EXPECT_EQ(Answer(bank, "A1"), "A5\r");
+  std::string resets;
+  for (int i = 0; i < 7; ++i) resets += Answer(bank, "G1");
+  EXPECT_EQ(resets, "G!\rG5\rG5\rG!\rG5\rG5\rG!\r");  // and every third after the first
   EXPECT_EQ(Answer(bank, "B1"),
             "\xFF"
             "B5\r");

@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadConfig{"module A delay 1e300\n", "line 1: the delay must be at most 60000 ms"},
                       BadConfig{"module A\n  RD random 0 1\n", "line 2: unknown answer kind 'random'"},
                       BadConfig{"module A\n  fault loud\n", "line 2: unknown fault 'loud'"},
-                      BadConfig{"module A\n  fault silent now\n", "line 2: fault silent takes nothing more"}));
+                      BadConfig{"module A\n  fault silent now\n", "line 2: fault silent takes nothing more"},
+                      BadConfig{"module A\n  fault reset 0\n", "line 2: reset takes: [every]"},
+                      BadConfig{"module A\n  fault reset 2 3\n", "line 2: reset takes: [every]"}));
 
 }  // namespace
 }  // namespace korvix::daqsim

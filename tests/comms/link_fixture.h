@@ -15,6 +15,13 @@
 
 namespace korvix::testing {
 
+// The modules' first 100 ms on a freshly opened line are over before a test
+// talks to them.
+inline void SettleOpenedLine(ComLink& link) {
+  uint32_t waitms = 0;
+  while (!link.StepLineFree(waitms)) link.WaitReadable(waitms);
+}
+
 // A link on COM1, which is mapped to a pseudo-terminal that the test plays.
 class LinkOnPty : public ::testing::Test {
 protected:
@@ -22,6 +29,7 @@ protected:
     host.sink = &sink;
     MapComPort(profile, 0, pty.SlavePath());
     ASSERT_EQ(link.OpenComPort(0), 1);
+    SettleOpenedLine(link);
   }
 
   // Sends a command and waits until the far end has all of `expected`.

@@ -168,7 +168,10 @@ TEST_F(ReceiveDispatcherTest, AReplyBetweenMissedPollsStartsTheRetryCountAgain) 
   }
 }
 
-TEST_F(ReceiveDispatcherTest, AResetNoticeWithRetransmitFlushesAndSendsTheInitCommands) {
+// The settle, the flush and the start's lines are the run's next steps: the
+// dispatch asks for them, waits for nothing and leaves the rest of the
+// buffer to the flush.
+TEST_F(ReceiveDispatcherTest, AResetNoticeWithRetransmitClearsTheFlagsAndLeavesTheRestToTheRunsAnswer) {
   AddPolled(doc.m_datawindows, "A", "ARD");
   AddPolled(doc.m_dialgauges, "B", "BRD");
   Await(ScreenObjectKind::DataWindow, 0);
@@ -178,10 +181,9 @@ TEST_F(ReceiveDispatcherTest, AResetNoticeWithRetransmitFlushesAndSendsTheInitCo
   Receive("A!\rA55\r");
   EXPECT_EQ(run.State().Polled(ScreenObjectKind::DataWindow, 0).awaiting, 0);
   EXPECT_EQ(run.State().Polled(ScreenObjectKind::DialGauge, 0).awaiting, 0);
-  EXPECT_EQ(clock.now, 1200u);
-  EXPECT_EQ(hooks.flushes, 1);
-  EXPECT_EQ(hooks.initsends, 1);
-  EXPECT_TRUE(hooks.rxbuffer.empty());
+  EXPECT_EQ(clock.now, 1000u);
+  EXPECT_EQ(hooks.resets, 1);
+  EXPECT_EQ(hooks.rxbuffer, "A55\r");
   EXPECT_EQ(doc.m_datawindows[0].valuetext, "");
 }
 
@@ -193,8 +195,7 @@ TEST_F(ReceiveDispatcherTest, AResetNoticeWithoutRetransmitClearsTheFlagsAndDisp
   Receive("A!\rB7\r");
   EXPECT_EQ(run.State().Polled(ScreenObjectKind::DataWindow, 0).awaiting, 0);
   EXPECT_EQ(run.State().Command(CommandKind::InputWindow, 0).awaiting, 0);
-  EXPECT_EQ(hooks.flushes, 0);
-  EXPECT_EQ(hooks.initsends, 0);
+  EXPECT_EQ(hooks.resets, 0);
   EXPECT_EQ(doc.m_datawindows[0].valuetext, "");
   std::string last;
   run.GetLabelValue(last, "recdata", false);

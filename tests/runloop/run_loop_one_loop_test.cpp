@@ -7,8 +7,11 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -349,6 +352,134 @@ TEST_F(RunLoopOneLoop, AScriptEditorOpenedDuringARunEntersNoLoopOfItsOwn) {
   EXPECT_GT(subsystems->RunLoop().Runtime().PassCount(), closedat + 10);
   EXPECT_EQ(g_dispatches.nested, 0);
   EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
+}
+
+// A project of the test's own with one Data Window polling module A, not
+// starting by itself.
+class OwnProjectOneLoop : public RunLoopOneLoop {
+protected:
+  void SetUp() override {}
+
+  void StartModules(const std::string& config, std::function<void(const std::string&)> watcher = nullptr) {
+    ASSERT_TRUE(modules.Start(config, std::move(watcher)));
+    MapComPort(profile, 0, modules.DevicePath());
+    DataWindowRecord& window = doc.m_datawindows[doc.m_datawindows.Add()];
+    window.idlabel = "Polled";
+    window.pollcommand = "AT";
+    doc.m_replytimeout = 100;
+  }
+};
+
+// The start waits for the line to be quiet and for a second's edge as steps
+// of the run: the loop turns until the first pass, and nothing is
+// dispatched inside a handler.
+TEST_F(OwnProjectOneLoop, TheStartsFlushAndSecondEdgeLeaveTheLoopTurning) {
+  StartModules("module A\n  T constant 5\n");
+  auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
+  ShowWindow();
+
+  bool started = false;
+  int turnsbeforefirstpass = 0;
+  TurnUntil([&] {
+    ViewRuntime& runtime = ui->Runtime();
+    if (!started) {
+      StartCounting();
+      started = true;
+      frame.CommandAction(ID_RUNLOOP_START)->trigger();
+      return false;
+    }
+    if (runtime.PassCount() == 0) {
+      ++turnsbeforefirstpass;
+      return false;
+    }
+    return true;
+  });
+  ui->OnRunLoopHalt();
+  modules.Stop();
+
+  ASSERT_GT(ui->Runtime().PassCount(), 0u);
+  // The flush alone waits 100 ms: the 20 ms check turns meanwhile.
+  EXPECT_GE(turnsbeforefirstpass, 3);
+  EXPECT_EQ(g_dispatches.nested, 0);
+  EXPECT_EQ(g_dispatches.deepestlevel, g_dispatches.base + 1);
+}
+
+// A module that restarts during a run: the Data Window polls it, and the
+// project sends its start command to another module again after a reset.
+class ModuleResetOneLoop : public OwnProjectOneLoop {
+protected:
+  struct Heard {
+    std::string command;
+    int ticks = 0;
+    int queued = 0;
+    std::chrono::steady_clock::time_point at;
+  };
+
+  void SetUp() override {
+    StartModules("module A\n  T constant 5\n  fault reset\nmodule B\n  I constant ok\n",
+                 [this](const std::string& command) {
+                   const std::lock_guard<std::mutex> hold(m_lock);
+                   m_heard.push_back({command, ticks, queued, std::chrono::steady_clock::now()});
+                 });
+    doc.m_runinitsend = "BI\r\n";
+    doc.m_retransmitonreset = 1;
+    doc.m_autostartrunloop = 1;
+  }
+
+  // The modules' thread tells what they heard until it is stopped.
+  void TearDown() override { modules.Stop(); }
+
+  std::vector<Heard> HeardSoFar() {
+    const std::lock_guard<std::mutex> hold(m_lock);
+    return m_heard;
+  }
+
+  // Handlers of the loop's own: a timer, and a call it queues each time.
+  std::atomic<int> ticks{0};
+  std::atomic<int> queued{0};
+
+private:
+  std::mutex m_lock;
+  std::vector<Heard> m_heard;
+};
+
+// The reset notice answers the first poll; the settle and the flush after it
+// are waits of the run, not of the thread: the loop's timer and queued calls
+// go on meanwhile, and the start command goes out again after the settle.
+TEST_F(ModuleResetOneLoop, TheLoopTurnsWhileTheModulesSettleAndTheStartCommandFollowsTheSettle) {
+  auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [this, &timer] {
+    ++ticks;
+    QMetaObject::invokeMethod(
+        &timer, [this] { ++queued; }, Qt::QueuedConnection);
+  });
+  timer.start(5);
+  StartCounting();
+  ShowWindow();
+  bool polled = false;
+  TurnUntil([&] { return polled = doc.m_datawindows[0].valuetext == "5"; });
+  ui->OnRunLoopHalt();
+  timer.stop();
+  modules.Stop();
+
+  ASSERT_TRUE(polled);
+  const std::vector<Heard> heard = HeardSoFar();
+  std::vector<std::string> commands;
+  for (const Heard& h : heard) commands.push_back(h.command);
+  ASSERT_GE(commands.size(), 4u);
+  // The start command, the poll the notice answers, the start command again,
+  // the poll again.
+  EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 4),
+            (std::vector<std::string>{"BI\r", "AT\r", "BI\r", "AT\r"}));
+  const Heard& notice = heard[1];
+  const Heard& again = heard[2];
+  EXPECT_GE(again.at - notice.at, std::chrono::milliseconds(200));
+  // Over the settle and the flush a 5 ms timer fires dozens of times.
+  EXPECT_GE(again.ticks - notice.ticks, 10);
+  EXPECT_GE(again.queued - notice.queued, 10);
+  EXPECT_EQ(g_dispatches.nested, 0);
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 }  // namespace

@@ -92,6 +92,33 @@ TEST_F(PollLoop, AResetNoticeSendsTheInitializationCommandsAgain) {
   EXPECT_LT(written.find("AT\r"), written.find("BI\r", first + 1));
 }
 
+// A halt asked for while the modules settle after a reset: its line goes
+// out once the settle and the flush are over, and the start's lines do not
+// go out again.
+TEST_F(PollLoop, AHaltWhileTheModulesSettleSendsItsLinesAfterwardsAndNoStartLines) {
+  StartSimulator("module A\n  T constant 5\n  fault reset\nmodule B\n  I constant ok\n  H constant ok\n");
+  DataWindowRecord& datawindow = doc.m_datawindows[doc.m_datawindows.Add()];
+  datawindow.idlabel = "Resetting";
+  datawindow.pollcommand = "AT";
+  doc.m_runinitsend = "BI\r\n";
+  doc.m_runexitsend = "BH\r\n";
+  doc.m_retransmitonreset = 1;
+  Open();
+
+  bool halted = false;
+  pump.onpump = [&] {
+    if (halted || runtime->Values().State().m_recdata != "A!") return;
+    halted = true;
+    runtime->HaltRunLoop();
+  };
+  Run();
+
+  EXPECT_TRUE(halted);
+  EXPECT_FALSE(runtime->IsRunning());
+  EXPECT_EQ(wire.Written(), "BI\rAT\rBH\r");
+  EXPECT_TRUE(sink.shown.empty());
+}
+
 struct ReplyWaitCase {
   int replytimeout;
   const char* name;

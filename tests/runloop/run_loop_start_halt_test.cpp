@@ -113,6 +113,35 @@ TEST_F(StartAndHalt, StartValuesAreSetAndTheHaltKeepsTheChartSamples) {
   EXPECT_GT(runtime->Charts().Memory(0).Length(), 0u);
 }
 
+// A timer that shows no time shows the time it keeps once the run starts,
+// and the project is changed; at the halt every timer shows the time it
+// keeps.
+TEST_F(StartAndHalt, EventTimersShowTheTimeTheyKeepAtTheStartAndAtTheHalt) {
+  StartSimulator("module A\n  T constant 7\n");
+  const struct {
+    const char* shown;
+    const char* atstart;
+  } cases[] = {{"Overflow", "0:00:05.0"}, {"Error", "0:00:05.0"}, {"0:00:01.0", "0:00:01.0"}};
+  for (size_t i = 0; i < std::size(cases); ++i) doc.m_eventtimers[doc.m_eventtimers.Add()].elapsedms = 5000;
+  Open();
+  for (size_t i = 0; i < std::size(cases); ++i) doc.m_eventtimers[static_cast<int>(i)].valuetext = cases[i].shown;
+  doc.SetModifiedFlag(false);
+
+  std::vector<std::string> atstart;
+  bool modified = false;
+  ASSERT_TRUE(RunUntil([&] {
+    atstart.clear();
+    for (const EventTimerRecord& timer : doc.m_eventtimers) atstart.push_back(timer.valuetext);
+    modified = doc.IsModified();
+    return runtime->PassCount() > 0;
+  }));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(atstart[i], cases[i].atstart) << cases[i].shown;
+    EXPECT_EQ(doc.m_eventtimers[static_cast<int>(i)].valuetext, "0:00:05.0") << cases[i].shown;
+  }
+  EXPECT_TRUE(modified);
+}
+
 TEST_F(StartAndHalt, ARecorderStartsShowingTheClockAndThenFollowsItsNewestSample) {
   StartSimulator("module A\n  T constant 7\n");
   VariableRecord& sampled = doc.m_variables[doc.m_variables.Add()];

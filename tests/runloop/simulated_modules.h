@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "daqsim/simulator.h"
 
@@ -19,11 +21,14 @@ public:
   SimulatedModules& operator=(const SimulatedModules&) = delete;
   ~SimulatedModules() { Stop(); }
 
-  // The modules `config` describes start answering on their line.
-  ::testing::AssertionResult Start(const std::string& config) {
+  // The modules `config` describes start answering on their line;
+  // `watcher` hears each command they hear, on their thread.
+  ::testing::AssertionResult Start(const std::string& config,
+                                   std::function<void(const std::string&)> watcher = nullptr) {
     daqsim::ConfigResult parsed = daqsim::ParseConfig(config);
     if (!parsed.config) return ::testing::AssertionFailure() << parsed.error;
     m_simulator = std::make_unique<daqsim::Simulator>(*parsed.config);
+    m_simulator->WatchCommands(std::move(watcher));
     std::string error;
     if (!m_simulator->Open(error)) return ::testing::AssertionFailure() << error;
     m_thread = std::thread([this] { m_simulator->Run(); });

@@ -6,8 +6,10 @@
 
 #include "../executors/executors_fixture.h"
 #include "../runloop/runloop_fixture.h"
+#include "automation/step_codes.h"
 #include "render/controls/slider_knob.h"
 #include "runmode/run_mode_parts.h"
+#include "texts/number_texts.h"
 
 namespace korvix::testing {
 namespace {
@@ -79,6 +81,66 @@ TEST_F(ExecutorsOnSimulator, AScriptTransmitGetsTheModulesReply) {
   ASSERT_TRUE(RunUntil([&] { return doc.m_variables[0].valuetext != "none" && !doc.m_scripts[0].isrunning; }));
   EXPECT_NE(doc.m_variables[0].valuetext.find("11"), std::string::npos) << doc.m_variables[0].valuetext;
   EXPECT_EQ(wire.Written(), "AT\r");
+}
+
+// A Script transmitting to a slow module while the polls run: the pass goes
+// on while the Script's reply is owed, the reply lands in its target, a poll
+// goes out between two of its commands, and no command cuts into a reply, so
+// nothing collides and no module is said to talk over another.
+TEST_F(ExecutorsOnSimulator, AScriptsTransmitSharesTheLineWithThePollsInTurn) {
+  StartSimulator("module A delay 80\n  S counter 1 1000\nmodule B\n  T counter 1 100000\n");
+  DataWindowRecord& polled = doc.m_datawindows[doc.m_datawindows.Add()];
+  polled.idlabel = "Polled";
+  polled.pollcommand = "BT";
+  VariableRecord& reading = doc.m_variables[doc.m_variables.Add()];
+  reading.idlabel = "reading";
+  reading.resetonrun = 0;
+  reading.valuetext = "none";
+  constexpr int kCommands = 3;
+  AddStartScript(
+      {Step(kStepLoop, std::to_string(kCommands)), Step(kStepTransmitCommand, "AS", "reading"), Step(kStepEndLoop)});
+  OpenWithExecutors();
+
+  // The loop's turns while a command of the Script is out and its reply has
+  // not landed yet.
+  int turnswhileowed = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    const std::string written = wire.Written();
+    int sent = 0;
+    for (size_t at = written.find("AS\r"); at != std::string::npos; at = written.find("AS\r", at + 1)) ++sent;
+    // The Variable keeps the number of the module's counting reply.
+    const std::string& value = doc.m_variables[0].valuetext;
+    const int replied = value.size() == 1 && value[0] >= '1' && value[0] <= '9' ? value[0] - '0' : 0;
+    if (sent > replied) ++turnswhileowed;
+    return !doc.m_scripts[0].isrunning;
+  }));
+
+  EXPECT_EQ(doc.m_variables[0].valuetext, std::to_string(kCommands));
+  EXPECT_GE(turnswhileowed, kCommands);
+  const std::string written = wire.Written();
+  EXPECT_EQ(written.find('*'), std::string::npos) << written;
+  size_t from = written.find("AS\r");
+  for (int n = 1; n < kCommands; ++n) {
+    const size_t next = written.find("AS\r", from + 1);
+    ASSERT_NE(next, std::string::npos) << written;
+    EXPECT_NE(written.substr(from, next - from).find("BT\r"), std::string::npos) << written;
+    from = next;
+  }
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+// A timer still running when the run halts keeps the time it ran, and
+// shows it.
+TEST_F(ExecutorsOnSimulator, ATimerRunningAtTheHaltKeepsTheTimeItRan) {
+  StartSimulator("module A\n  T constant 11\n");
+  EventTimerRecord& timer = doc.m_eventtimers[doc.m_eventtimers.Add()];
+  timer.idlabel = "Clock";
+  timer.timeformat = 3;  // hundredths
+  AddStartScript({Step(13, "Clock")});
+  OpenWithExecutors();
+  ASSERT_TRUE(RunUntil([&] { return doc.m_eventtimers[0].valuetext != "0:00:00.00"; }));
+  EXPECT_GE(doc.m_eventtimers[0].elapsedms, 10);
+  EXPECT_EQ(doc.m_eventtimers[0].valuetext, FormatDuration(doc.m_eventtimers[0].elapsedms, 3));
 }
 
 TEST_F(ExecutorsOnSimulator, ASliderStartsAtItsValueAndADragIsMirroredOnItsTwin) {

@@ -47,7 +47,7 @@ protected:
     SendCorrections();
   }
   void SendCorrections() {
-    CommandLines::Wait wait;
+    LineWait wait;
     while (pi.StepCorrections(wait)) {
     }
   }

@@ -55,13 +55,13 @@ std::optional<Reply> ModuleBank::CommandEnded(const std::string& command, bool c
   if (!slot) return std::nullopt;
   ModuleConfig& m = m_config.modules[*slot];
   if (!m.present || m.faults.silent) return std::nullopt;
-  const bool first = !m_commanded[*slot];
-  m_commanded[*slot] = true;
+  const long count = m_commands[*slot]++;
+  const bool resets = count == 0 || (m.faults.resetevery > 0 && count % m.faults.resetevery == 0);
 
   Reply reply{command[0], "", m.delay_ms};
   if (cancelled) {
     reply.bytes = Framed(*slot, kUnknownCommand);
-  } else if (first && m.faults.reset) {
+  } else if (resets && m.faults.reset) {
     reply.bytes = Framed(*slot, kResetNotice);
   } else {
     reply.bytes = Framed(*slot, Answer(*slot, command.substr(1), t_ms));

@@ -39,7 +39,7 @@ private:
   std::string Framed(int slot, const std::string& text) const;
 
   SimConfig m_config;
-  std::array<bool, kModuleSlots> m_commanded{};
+  std::array<long, kModuleSlots> m_commands{};               // commands ended, per module
   std::array<std::vector<double>, kModuleSlots> m_counters;  // the next value, per rule
   int m_streamer = -1;
 };

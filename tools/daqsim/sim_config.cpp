@@ -119,11 +119,19 @@ std::string ParseFault(const std::vector<std::string>& w, const std::string& lin
     if (!text.empty()) f.talktext = text;
     return "";
   }
+  if (name == "reset") {
+    f.reset = true;
+    if (w.size() == 2) return "";
+    const std::optional<double> every = Number(w[2]);
+    if (w.size() > 3 || !every || *every < 1 || *every != std::floor(*every) || *every > 1e6) {
+      return "reset takes: [every]";
+    }
+    f.resetevery = static_cast<int>(*every);
+    return "";
+  }
   if (w.size() > 2) return "fault " + name + " takes nothing more";
   if (name == "silent")
     f.silent = true;
-  else if (name == "reset")
-    f.reset = true;
   else if (name == "stream")
     f.stream = true;
   else if (name == "highbyte")

@@ -23,6 +23,7 @@ struct AnswerRule {
 struct ModuleFaults {
   bool silent = false;  // never answers
   bool reset = false;   // answers its first command with the reset notice
+  int resetevery = 0;   // and every so many commands after it, when not 0
   bool talk = false;    // starts talking when a command to another module begins
   std::string talktext = "0";
   bool stream = false;    // after its first command, sends without end and without CR

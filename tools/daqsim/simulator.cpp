@@ -108,6 +108,7 @@ void Simulator::Heard(unsigned char byte, Clock::time_point at) {
     if (const std::optional<Reply> reply = m_bank.CommandEnded(m_command, byte == '*', t_ms)) {
       Schedule(*reply, at);
     }
+    if (m_watcher) m_watcher(m_command + static_cast<char>(byte));
     m_command.clear();
     return;
   }

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "daqsim/module_bank.h"
 #include "daqsim/sim_config.h"
@@ -26,6 +28,9 @@ public:
   // The device the program opens.
   const std::string& DevicePath() const { return m_slavepath; }
 
+  // Told, on the thread that runs the simulator, of every command heard
+  // whole: its text with the CR or "*" that ended it. Set before Run.
+  void WatchCommands(std::function<void(const std::string&)> watcher) { m_watcher = std::move(watcher); }
   // Answers until Stop, on a thread of its own: it sharpens that thread's
   // timing (and lifts it to real-time priority where the process may).
   void Run();
@@ -46,6 +51,7 @@ private:
   Clock::time_point NextWake(Clock::time_point now) const;
 
   ModuleBank m_bank;
+  std::function<void(const std::string&)> m_watcher;
   int m_master = -1;
   int m_slave = -1;  // held open so that the line lives while no program uses it
   int m_wake[2] = {-1, -1};

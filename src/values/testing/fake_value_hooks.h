@@ -21,7 +21,7 @@ public:
   bool running = true;
   bool weblogbusy = false;
   int halts = 0;
-  int initsends = 0;
+  int resets = 0;
   std::vector<std::string> calls;
   std::vector<std::pair<ScreenObjectKind, int>> invalidated;
   std::vector<std::string> scriptsrun;
@@ -32,14 +32,13 @@ public:
   std::string rxbuffer;
   std::vector<std::string> sent;
   int transmitresult = 1;
-  int flushes = 0;
 
   bool IsRunning() override { return running; }
   void RequestHalt() override {
     ++halts;
     running = false;
   }
-  void SendInitCommands() override { ++initsends; }
+  void AnswerModuleReset() override { ++resets; }
   bool WebLogBusy() override { return weblogbusy; }
 
   void InvalidateObject(ScreenObjectKind kind, int index) override { invalidated.emplace_back(kind, index); }
@@ -65,19 +64,18 @@ public:
   void TakeScriptReply(int index, const std::string& line) override { scriptreplies.emplace_back(index, line); }
 
   std::string& ReceiveBuffer() override { return rxbuffer; }
-  int TransmitCommand(std::string command) override {
+  // The line is always free and the sender's turn.
+  SendResult SendCommand(std::string command) override {
     sent.push_back(std::move(command));
-    return transmitresult;
+    return transmitresult == 1 ? SendResult::Sent : SendResult::Refused;
   }
+  SendResult SendInTurn(LineTurn, std::string command, uint32_t) override { return SendCommand(std::move(command)); }
   // The module answers at once.
   void BeginReplyWait(uint32_t ms, const std::string& expected) override {
     calls.push_back("WaitForReply " + std::to_string(ms) + " " + expected);
   }
   bool StepReplyWait(uint32_t&) override { return true; }
-  void FlushComInput() override {
-    ++flushes;
-    rxbuffer.clear();
-  }
+  bool StepLineFree(uint32_t&) override { return true; }
 
 private:
   void Call(const char* what, int index) { calls.push_back(std::string(what) + " " + std::to_string(index)); }
