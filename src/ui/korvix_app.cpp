@@ -69,7 +69,7 @@ CKorvixApp::CKorvixApp(Profile& profile, MessageSink& messages, WallClock& clock
 }
 
 CKorvixApp::~CKorvixApp() {
-  m_cancelupdate = true;
+  m_cancelupdate.Cancel();
   WaitForUpdateCheck();
 }
 
@@ -146,7 +146,7 @@ void CKorvixApp::CreateMainFrame() {
   // A quit during a run keeps what the user set up and stops the download
   // as soon as the run has ended for it.
   m_subsystems->RunLoop().Pump().SetBeforeEnd([this] {
-    m_cancelupdate = true;
+    m_cancelupdate.Cancel();
     // The cancelled download removes its partial file as it unwinds.
     WaitForUpdateCheck();
     WriteExitSettings();
@@ -163,7 +163,7 @@ void CKorvixApp::OnHelpFiles() { ShowHelpTopic(""); }
 
 int CKorvixApp::ExitInstance() {
   if (m_subsystems) m_subsystems->RunLoop().OnQuit();
-  m_cancelupdate = true;
+  m_cancelupdate.Cancel();
   WaitForUpdateCheck();
   WriteExitSettings();
   return 0;

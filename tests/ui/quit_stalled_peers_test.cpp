@@ -33,8 +33,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Far above the second a cancelled transfer may take to notice, far below
-// the servers' limits.
+// Far above the second a cancelled transfer takes even where only its
+// once-a-second look at the cancel ends it, far below the servers' limits.
 constexpr auto kQuitBound = std::chrono::seconds(5);
 constexpr auto kPeerPatience = std::chrono::seconds(20);
 // Ample for a page of a few hundred bytes to leave over loopback.
