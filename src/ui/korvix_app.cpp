@@ -46,6 +46,7 @@ ShellEnvironment ShellEnvironment::FromSystem(const BuildTree& built) {
   const InstallLayout layout = LayoutOf(env.executable, built);
   env.help = layout.help;
   env.samplesfolder = layout.samplesfolder;
+  env.labelprinter = layout.labelprinter;
   env.writedesktopentry = !layout.installed || !DesktopReadsInstalledEntry(layout.prefix, std::getenv("XDG_DATA_DIRS"));
   env.updatebaseurl = UpdateBaseUrl();
   env.installerfile = UpdateInstallerFile();
@@ -142,7 +143,8 @@ void CKorvixApp::CreateMainFrame() {
   m_doc->SetSamplesFolder(m_env.samplesfolder);
   m_frame = std::make_unique<CMainFrame>(m_profile);
   AddFileCommands();
-  m_subsystems = new CViewSubsystems(*m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); });
+  m_subsystems = new CViewSubsystems(
+      *m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); }, m_env.labelprinter);
   // A quit during a run keeps what the user set up and stops the download
   // as soon as the run has ended for it.
   m_subsystems->RunLoop().Pump().SetBeforeEnd([this] {

@@ -32,6 +32,7 @@ struct ShellEnvironment {
   std::string executable;
   HelpPlace help;
   std::string samplesfolder;
+  std::string labelprinter;   // the program that prints each label
   std::string updatebaseurl;  // empty: no update checks
   std::string installerfile;
   // False where the desktop reads the entry installed with the program.
