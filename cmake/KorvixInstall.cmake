@@ -10,6 +10,9 @@ set(korvix_docdir ${CMAKE_INSTALL_DATADIR}/doc/korvix)
 
 install(TARGETS korvix kvxtool daqsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/korvix-demo DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the program looks for it (src/app/install_layout.cpp): run by the
+# program only, so not on the search path.
+install(TARGETS korvix_printlabel RUNTIME DESTINATION libexec/korvix)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${korvix_datadir}/help)
 install(FILES ${PROJECT_SOURCE_DIR}/Samples/Demo.kvx ${PROJECT_SOURCE_DIR}/Samples/demo-modules.txt
         DESTINATION ${korvix_datadir}/samples)

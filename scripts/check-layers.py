@@ -25,6 +25,7 @@ DOC_NAMES = {
     "page (src/render)": "korvix_page",
     "render (src/render: the drawing core)": "korvix_render",
     "korvix (src/ui/main.cpp)": "korvix",
+    "printlabel (src/ui/print_label_main.cpp)": "korvix_printlabel",
 }
 
 

@@ -25,8 +25,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-CurlHttpFetcher::CurlHttpFetcher(const std::atomic<bool>* cancel, FetchTimeouts timeouts)
-    : m_cancel(cancel), m_timeouts(timeouts) {}
+CurlHttpFetcher::CurlHttpFetcher(CurlCancel* cancel, FetchTimeouts timeouts) : m_cancel(cancel), m_timeouts(timeouts) {}
 
 FetchResult CurlHttpFetcher::Fetch(const std::string& url, const FetchSink& sink) {
   std::string loaderror;
@@ -54,7 +53,8 @@ FetchResult CurlHttpFetcher::Fetch(const std::string& url, const FetchSink& sink
   const CURLcode code = lib->easyperform(h);
   if (code == CURLE_OK) return {FetchStatus::Complete, {}};
   if (transfer.stopped) return {FetchStatus::Stopped, {}};
-  if (code == CURLE_ABORTED_BY_CALLBACK) return {FetchStatus::Cancelled, {}};
+  // A cancelled transfer fails however its connection's shutdown met it.
+  if (m_cancel != nullptr && m_cancel->IsCancelled()) return {FetchStatus::Cancelled, {}};
   return {FetchStatus::Failed, lib->easystrerror(code)};
 }
 

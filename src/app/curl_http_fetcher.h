@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-
 #include "app/curl_worker.h"
 #include "app/http_fetch.h"
 
@@ -10,15 +8,15 @@ namespace korvix {
 using FetchTimeouts = CurlTimeouts;
 
 // Fetches through libcurl with the program's worker options; redirects may only
-// lead to secure addresses. `cancel` (may be null) is watched during the
-// transfer so that shutdown need not wait for a slow download.
+// lead to secure addresses. `cancel` (may be null) ends the transfer so that
+// shutdown need not wait for a slow download.
 class CurlHttpFetcher final : public HttpFetcher {
 public:
-  explicit CurlHttpFetcher(const std::atomic<bool>* cancel = nullptr, FetchTimeouts timeouts = {});
+  explicit CurlHttpFetcher(CurlCancel* cancel = nullptr, FetchTimeouts timeouts = {});
   FetchResult Fetch(const std::string& url, const FetchSink& sink) override;
 
 private:
-  const std::atomic<bool>* m_cancel;
+  CurlCancel* m_cancel;
   FetchTimeouts m_timeouts;
 };
 

@@ -1,7 +1,5 @@
 #include "app/curl_worker.h"
 
-#include "platform/curl_cancel.h"
-
 namespace korvix {
 
 namespace {
@@ -10,8 +8,7 @@ constexpr char kAgentName[] = "Korvix";
 
 }  // namespace
 
-void ApplyCurlWorkerOptions(const CurlLibrary& lib, CURL* curl, const CurlTimeouts& timeouts,
-                            const std::atomic<bool>* cancel) {
+void ApplyCurlWorkerOptions(const CurlLibrary& lib, CURL* curl, const CurlTimeouts& timeouts, CurlCancel* cancel) {
   lib.easysetopt(curl, CURLOPT_USERAGENT, kAgentName);
   lib.easysetopt(curl, CURLOPT_NOSIGNAL, 1L);
   lib.easysetopt(curl, CURLOPT_CONNECTTIMEOUT, timeouts.connectseconds);

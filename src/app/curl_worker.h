@@ -2,8 +2,7 @@
 
 #include <curl/curl.h>
 
-#include <atomic>
-
+#include "platform/curl_cancel.h"
 #include "platform/curl_library.h"
 
 namespace korvix {
@@ -17,9 +16,8 @@ struct CurlTimeouts {
 
 // Options every transfer of the program shares: its agent name, no signals
 // (transfers run on worker threads), the time-outs, and `cancel` (may be
-// null), which ends a transfer within about a second wherever it waits, so
-// that shutdown need not wait for a server (see WatchCurlCancel).
-void ApplyCurlWorkerOptions(const CurlLibrary& lib, CURL* curl, const CurlTimeouts& timeouts,
-                            const std::atomic<bool>* cancel);
+// null), which ends a transfer at once wherever it waits, so that shutdown
+// need not wait for a server (see CurlCancel).
+void ApplyCurlWorkerOptions(const CurlLibrary& lib, CURL* curl, const CurlTimeouts& timeouts, CurlCancel* cancel);
 
 }  // namespace korvix

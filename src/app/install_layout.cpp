@@ -10,6 +10,10 @@ namespace {
 constexpr char kSamplesBelowPrefix[] = "/share/korvix/samples";
 constexpr char kSourceHelpFolder[] = "/help";
 constexpr char kSourceSamplesFolder[] = "/Samples";
+constexpr char kLabelPrinterName[] = "/korvix-print-label";
+// Beside the program where it was built; installed, a helper of its own
+// that no one runs by name.
+constexpr char kLabelPrinterBelowPrefix[] = "/libexec/korvix/korvix-print-label";
 
 std::string Parent(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -33,12 +37,14 @@ InstallLayout LayoutOf(const std::string& executable, const BuildTree& built) {
     layout.prefix = built.sourcefolder;
     layout.help = {built.sourcefolder + kSourceHelpFolder, built.sourcefolder};
     layout.samplesfolder = built.sourcefolder + kSourceSamplesFolder;
+    layout.labelprinter = buildfolder + kLabelPrinterName;
     return layout;
   }
   layout.installed = true;
   layout.prefix = Parent(folder);
   layout.help = {InstalledHelpFolder(executable), layout.prefix};
   layout.samplesfolder = layout.prefix + kSamplesBelowPrefix;
+  layout.labelprinter = layout.prefix + kLabelPrinterBelowPrefix;
   return layout;
 }
 

@@ -22,6 +22,7 @@ struct InstallLayout {
   std::string prefix;
   HelpPlace help;
   std::string samplesfolder;
+  std::string labelprinter;  // the program that prints each label
 };
 
 InstallLayout LayoutOf(const std::string& executable, const BuildTree& built);

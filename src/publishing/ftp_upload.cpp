@@ -62,7 +62,7 @@ struct FdCloser {
 }  // namespace
 
 FtpResult FtpUpload(const FtpTarget& target, const std::string& localpath, const std::string& remotename,
-                    bool deleteafter, const std::atomic<bool>* cancel, const CurlTimeouts& timeouts) {
+                    bool deleteafter, CurlCancel* cancel, const CurlTimeouts& timeouts) {
   if (!UsableAddress(target.address)) return FtpResult::NoConnection;
   const int fd = ::open(localpath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return FtpResult::NoConnection;

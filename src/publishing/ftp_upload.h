@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <string>
 
 #include "app/curl_worker.h"
@@ -23,6 +22,6 @@ enum class FtpResult { Uploaded, NoConnection, FolderRefused, UploadRefused, Del
 // Anything that is neither a refused folder, upload nor delete (a bad
 // address, no server, a refused login, a cancel) counts as no connection.
 FtpResult FtpUpload(const FtpTarget& target, const std::string& localpath, const std::string& remotename,
-                    bool deleteafter, const std::atomic<bool>* cancel, const CurlTimeouts& timeouts = {});
+                    bool deleteafter, CurlCancel* cancel, const CurlTimeouts& timeouts = {});
 
 }  // namespace korvix

@@ -26,7 +26,7 @@ FtpWebLogThread::FtpWebLogThread(MessageSink& sink, MillisecondClock& clock, std
     : m_sink(sink), m_clock(clock), m_pagefolder(std::move(pagefolder)), m_timeouts(timeouts) {}
 
 FtpWebLogThread::~FtpWebLogThread() {
-  m_cancel.store(true);
+  m_cancel.Cancel();
   Join();
 }
 

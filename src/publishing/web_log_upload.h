@@ -45,7 +45,7 @@ private:
   std::string m_pagefolder;
   CurlTimeouts m_timeouts;
   std::atomic<bool> m_running{false};
-  std::atomic<bool> m_cancel{false};
+  CurlCancel m_cancel;
   std::thread m_thread;
 };
 

@@ -86,7 +86,7 @@ bool CurlMailTransport::Start() {
 CurlMailTransport::~CurlMailTransport() {
   {
     std::lock_guard lock(m_mutex);
-    m_stop = true;
+    m_stop.Cancel();
     m_queue.clear();
   }
   m_wake.notify_one();
@@ -110,8 +110,8 @@ void CurlMailTransport::Work() {
     MailRequest request;
     {
       std::unique_lock lock(m_mutex);
-      m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-      if (m_stop) return;
+      m_wake.wait(lock, [this] { return m_stop.IsCancelled() || !m_queue.empty(); });
+      if (m_stop.IsCancelled()) return;
       request = std::move(m_queue.front());
       m_queue.pop_front();
     }
@@ -147,7 +147,7 @@ void CurlMailTransport::Work() {
     WatchCurlCancel(*m_lib, curl, &m_stop);
     const CURLcode code = m_lib->easyperform(curl);
     m_lib->slistfreeall(recipients);
-    if (m_stop) return;
+    if (m_stop.IsCancelled()) return;
 
     if (code == CURLE_OK) {
       m_onresult(false, "");

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "platform/curl_cancel.h"
 #include "recording/mail_transport.h"
 
 namespace korvix {
-
-struct CurlLibrary;
 
 struct CurlMailOptions {
   long connectseconds = 20;
@@ -44,7 +42,7 @@ private:
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::deque<MailRequest> m_queue;
-  std::atomic<bool> m_stop = false;
+  CurlCancel m_stop;
   std::thread m_worker;
 };
 

@@ -1,23 +1,35 @@
 #include "recording/label_print_queue.h"
 
+#include <chrono>
+
 namespace korvix {
 
-LabelPrintQueue::LabelPrintQueue(LabelPrintTarget& target) : m_target(target) {}
+namespace {
+
+// Ample for a label to leave for a print system that answers, short enough
+// that a quit still ends within about a second.
+constexpr std::chrono::milliseconds kLastLabelGrace{500};
+
+}  // namespace
+
+LabelPrintQueue::LabelPrintQueue(LabelJobPrinter& printer) : m_printer(printer) {}
 
 LabelPrintQueue::~LabelPrintQueue() {
   {
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     m_stop = true;
     m_queue.clear();
+    m_wake.notify_one();
+    m_idle.wait_for(lock, kLastLabelGrace, [this] { return !m_busy; });
   }
-  m_wake.notify_one();
+  m_printer.GiveUp();
   if (m_worker.joinable()) m_worker.join();
 }
 
-void LabelPrintQueue::Add(std::string printer, std::string text, int fontsize, std::string barcode, int barsize) {
+void LabelPrintQueue::Add(LabelJob job) {
   {
     std::lock_guard lock(m_mutex);
-    m_queue.push_back(Job{std::move(printer), std::move(text), fontsize, std::move(barcode), barsize});
+    m_queue.push_back(std::move(job));
     // Most projects never print a label: the worker and its stack wait for
     // the first one.
     if (!m_worker.joinable()) m_worker = std::thread([this] { Work(); });
@@ -32,7 +44,7 @@ void LabelPrintQueue::Flush() {
 
 void LabelPrintQueue::Work() {
   for (;;) {
-    Job job;
+    LabelJob job;
     {
       std::unique_lock lock(m_mutex);
       m_busy = false;
@@ -43,7 +55,7 @@ void LabelPrintQueue::Work() {
       m_queue.pop_front();
       m_busy = true;
     }
-    PrintLabel(m_target, job.printer, job.text, job.fontsize, job.barcode, job.barsize);
+    m_printer.Print(job);
   }
 }
 

@@ -46,6 +46,7 @@ ShellEnvironment ShellEnvironment::FromSystem(const BuildTree& built) {
   const InstallLayout layout = LayoutOf(env.executable, built);
   env.help = layout.help;
   env.samplesfolder = layout.samplesfolder;
+  env.labelprinter = layout.labelprinter;
   env.writedesktopentry = !layout.installed || !DesktopReadsInstalledEntry(layout.prefix, std::getenv("XDG_DATA_DIRS"));
   env.updatebaseurl = UpdateBaseUrl();
   env.installerfile = UpdateInstallerFile();
@@ -69,7 +70,7 @@ CKorvixApp::CKorvixApp(Profile& profile, MessageSink& messages, WallClock& clock
 }
 
 CKorvixApp::~CKorvixApp() {
-  m_cancelupdate = true;
+  m_cancelupdate.Cancel();
   WaitForUpdateCheck();
 }
 
@@ -142,11 +143,12 @@ void CKorvixApp::CreateMainFrame() {
   m_doc->SetSamplesFolder(m_env.samplesfolder);
   m_frame = std::make_unique<CMainFrame>(m_profile);
   AddFileCommands();
-  m_subsystems = new CViewSubsystems(*m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); });
+  m_subsystems = new CViewSubsystems(
+      *m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); }, m_env.labelprinter);
   // A quit during a run keeps what the user set up and stops the download
   // as soon as the run has ended for it.
   m_subsystems->RunLoop().Pump().SetBeforeEnd([this] {
-    m_cancelupdate = true;
+    m_cancelupdate.Cancel();
     // The cancelled download removes its partial file as it unwinds.
     WaitForUpdateCheck();
     WriteExitSettings();
@@ -163,7 +165,7 @@ void CKorvixApp::OnHelpFiles() { ShowHelpTopic(""); }
 
 int CKorvixApp::ExitInstance() {
   if (m_subsystems) m_subsystems->RunLoop().OnQuit();
-  m_cancelupdate = true;
+  m_cancelupdate.Cancel();
   WaitForUpdateCheck();
   WriteExitSettings();
   return 0;

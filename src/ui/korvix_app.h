@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "app/install_layout.h"
 #include "app/recent_file_list.h"
 #include "document/korvix_doc.h"
+#include "platform/curl_cancel.h"
 #include "platform/message_sink.h"
 #include "platform/profile.h"
 #include "platform/wall_clock.h"
@@ -32,6 +32,7 @@ struct ShellEnvironment {
   std::string executable;
   HelpPlace help;
   std::string samplesfolder;
+  std::string labelprinter;   // the program that prints each label
   std::string updatebaseurl;  // empty: no update checks
   std::string installerfile;
   // False where the desktop reads the entry installed with the program.
@@ -115,7 +116,7 @@ private:
   CViewSubsystems* m_subsystems = nullptr;
   bool m_ending = false;
   bool m_recentloaded = false;
-  std::atomic<bool> m_cancelupdate{false};
+  CurlCancel m_cancelupdate;
   std::thread m_updatethread;
   int m_exitcode = 0;
 };

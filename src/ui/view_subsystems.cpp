@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "qtdraw/printer_label_target.h"
+#include "platform/private_folder.h"
+#include "recording/label_print_process.h"
 #include "ui/comms/port_selection_dlg.h"
 #include "ui/shell/korvix_view.h"
 #include "ui/shell/main_frame.h"
@@ -11,7 +12,7 @@
 namespace korvix {
 
 CViewSubsystems::CViewSubsystems(CMainFrame& frame, CKorvixDoc& doc, Profile& profile, MessageSink& messages,
-                                 std::function<void()> saveproject)
+                                 std::function<void()> saveproject, std::string labelprinter)
     : QObject(&frame),
       m_frame(frame),
       m_doc(doc),
@@ -19,7 +20,7 @@ CViewSubsystems::CViewSubsystems(CMainFrame& frame, CKorvixDoc& doc, Profile& pr
       m_messages(messages),
       m_saveproject(std::move(saveproject)),
       m_telephone(profile),
-      m_printer(std::make_unique<QtPrinterLabelTarget>()) {
+      m_printer(std::make_unique<LabelPrintProcess>(std::move(labelprinter), PrivateTempFolderPath())) {
   m_runloop = std::make_unique<CRunLoopUi>(frame, doc, profile, messages,
                                            RunModeWorld{frame, frame.View()->State(), m_clock, m_wall, messages, *this,
                                                         m_sound, m_programs, m_telephone, m_printer});

@@ -41,8 +41,9 @@ class CViewSubsystems final : public QObject, private RunWindowActions {
   Q_OBJECT
 
 public:
+  // `labelprinter`: the program that prints each label (none: no labels).
   CViewSubsystems(CMainFrame& frame, CKorvixDoc& doc, Profile& profile, MessageSink& messages,
-                  std::function<void()> saveproject);
+                  std::function<void()> saveproject, std::string labelprinter = {});
   ~CViewSubsystems() override;
 
   CRunLoopUi& RunLoop() { return *m_runloop; }

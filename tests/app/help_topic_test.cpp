@@ -23,6 +23,7 @@ TEST(InstallLayout, AnInstalledProgramLooksBesideItsBinFolderAndOneRunWhereItWas
   EXPECT_EQ(installed.help.folder, "/opt/korvix 2/share/korvix/help");
   EXPECT_EQ(installed.help.prefix, "/opt/korvix 2");
   EXPECT_EQ(installed.samplesfolder, "/opt/korvix 2/share/korvix/samples");
+  EXPECT_EQ(installed.labelprinter, "/opt/korvix 2/libexec/korvix/korvix-print-label");
   EXPECT_EQ(InstalledHelpFolder("/usr/bin/korvix"), "/usr/share/korvix/help");
 
   const InstallLayout uninstalled = LayoutOf(folder / "build/src/ui/korvix", built);
@@ -30,6 +31,7 @@ TEST(InstallLayout, AnInstalledProgramLooksBesideItsBinFolderAndOneRunWhereItWas
   EXPECT_EQ(uninstalled.help.folder, folder / "source/help");
   EXPECT_EQ(uninstalled.help.prefix, folder.Path() + "/source");
   EXPECT_EQ(uninstalled.samplesfolder, folder / "source/Samples");
+  EXPECT_EQ(uninstalled.labelprinter, folder / "build/src/ui/korvix-print-label");
 
   // The build folder is known by its real path, as the running program is.
   std::filesystem::create_directory_symlink(folder / "build", folder / "linked");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -73,7 +72,7 @@ protected:
   MemoryProfile profile;
   FakeWallClock clock;
   RecordingMessageSink messages;
-  std::atomic<bool> cancel{false};
+  CurlCancel cancel;
   CurlHttpFetcher fetcher;
   std::string installerfile = folder / "KorvixUpdate.exe";
   size_t cap = kMaxInstallerBytes;
@@ -211,7 +210,7 @@ TEST_F(UpdateCheck, DownloadCancelledMidwayLeavesNoFile) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     begun = PartlyWritten();
   }
-  cancel = true;
+  cancel.Cancel();
   check.join();
   ASSERT_TRUE(begun);
   EXPECT_EQ(result, 1);
@@ -327,7 +326,7 @@ TEST_F(UpdateCheck, ServerThatNeverAnswersTimesOut) {
 TEST_F(UpdateCheck, ShutdownCancelsQuietly) {
   server.Serve("/software.html", {200, kPage, std::string::npos, true});
   profile.WriteProfileString(kSection, "LatestVersion", "15.3");
-  cancel = true;
+  cancel.Cancel();
   EXPECT_EQ(Run(), 1);
   ExpectProfileUntouched();
   EXPECT_TRUE(messages.shown.empty());

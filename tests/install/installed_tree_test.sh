@@ -36,8 +36,8 @@ root="$work/root"
 DESTDIR="$root" cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 ||
   fail "the install failed: $(cat "$work/install.log")"
 tree="$root$prefix"
-for file in bin/korvix bin/korvix-demo bin/kvxtool bin/daqsim share/korvix/help/index.html \
-  share/korvix/help/DataWindow.htm share/man/man1/korvix-demo.1.gz \
+for file in bin/korvix bin/korvix-demo bin/kvxtool bin/daqsim libexec/korvix/korvix-print-label \
+  share/korvix/help/index.html share/korvix/help/DataWindow.htm share/man/man1/korvix-demo.1.gz \
   share/korvix/samples/Demo.kvx share/korvix/samples/demo-modules.txt share/applications/korvix.desktop \
   share/mime/packages/korvix.xml share/icons/hicolor/scalable/apps/korvix.svg share/man/man1/korvix.1.gz \
   share/man/man1/kvxtool.1.gz share/man/man1/daqsim.1.gz share/doc/korvix/copyright; do

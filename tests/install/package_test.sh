@@ -19,7 +19,8 @@ deb="$work/out/korvix_${version}_$(dpkg --print-architecture).deb"
 [ -s "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/out")"
 
 dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's:^\./:/:' > "$work/contents"
-for file in /usr/bin/korvix /usr/bin/korvix-demo /usr/bin/kvxtool /usr/bin/daqsim /usr/share/korvix/help/index.html \
+for file in /usr/bin/korvix /usr/bin/korvix-demo /usr/bin/kvxtool /usr/bin/daqsim /usr/libexec/korvix/korvix-print-label \
+  /usr/share/korvix/help/index.html \
   /usr/share/korvix/help/DataWindow.htm /usr/share/korvix/samples/Demo.kvx /usr/share/korvix/samples/demo-modules.txt \
   /usr/share/applications/korvix.desktop /usr/share/mime/packages/korvix.xml \
   /usr/share/icons/hicolor/scalable/apps/korvix.svg /usr/share/man/man1/korvix.1.gz /usr/share/man/man1/kvxtool.1.gz \

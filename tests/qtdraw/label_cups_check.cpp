@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "qtdraw/printer_label_target.h"
+#include "recording/label_print_process.h"
 #include "recording/label_print_queue.h"
 
 namespace korvix {
@@ -36,13 +37,16 @@ TEST(LabelsOnCups, TheQueueIsFoundByItsExactNameAndPrintsTheBarCode) {
                                                                                       : std::tolower(queue[0]));
   EXPECT_EQ(InstalledPrinter(othercase), nullptr);
 
-  QtPrinterLabelTarget target;
+  // Through the label printing program, as the program prints.
+  const std::string temp = std::filesystem::path(output).parent_path() / "labels";
+  LabelPrintProcess printer(KORVIX_LABEL_PRINTER, temp);
   {
-    LabelPrintQueue labels(target);
-    labels.Add(othercase, "Lost", 120, "LOST", 10);
-    labels.Add(queue, "Lot 7", 120, "K128", 10);
+    LabelPrintQueue labels(printer);
+    labels.Add({othercase, "Lost", 120, "LOST", 10});
+    labels.Add({queue, "Lot 7", 120, "K128", 10});
     labels.Flush();
   }
+  EXPECT_TRUE(std::filesystem::is_empty(temp));
   // The print system writes the job a moment later.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < deadline &&

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_label_printer.h"
 #include "qtdraw/printer_label_target.h"
 #include "qtdraw/qt_font_measure.h"
 #include "qtdraw/qt_fonts.h"
@@ -57,9 +58,10 @@ protected:
       printer->setPageMargins(QMarginsF(0, 0, 0, 0));
       return printer;
     });
-    LabelPrintQueue queue(target);
-    for (const auto& [text, barcode] : labels) queue.Add("Zebra", text, 120, barcode, barsize);
-    queue.Add("No such printer", "x", 120, "", 10);
+    DrawnLabelPrinter printer(target);
+    LabelPrintQueue queue(printer);
+    for (const auto& [text, barcode] : labels) queue.Add({"Zebra", text, 120, barcode, barsize});
+    queue.Add({"No such printer", "x", 120, "", 10});
     queue.Flush();
   }
 
@@ -170,8 +172,9 @@ TEST_F(LabelPdfTest, EveryLineOfTheTextStaysInsideTheMeasuredBlockAboveTheBarCod
       printer->setResolution(kFineDpi);
       return printer;
     });
-    LabelPrintQueue queue(target);
-    queue.Add("Zebra", text, kFontSize, barcode, 10);
+    DrawnLabelPrinter printer(target);
+    LabelPrintQueue queue(printer);
+    queue.Add({"Zebra", text, kFontSize, barcode, 10});
     queue.Flush();
 
     const LabelPageMetrics page{4 * kFineDpi, 5 * kFineDpi, kFineDpi, kFineDpi};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_label_printer.h"
 #include "platform/testing/recording_message_sink.h"
 #include "recording/code128.h"
 #include "recording/label_print.h"
@@ -134,16 +135,17 @@ TEST(PrintLabel, AnUnknownPrinterPrintsNothingAndAFailedPageIsAborted) {
 
 TEST(LabelPrintQueue, AnUnusedQueueEndsAtOnceAndALaterOnePrintsInOrder) {
   FakeTarget target;
+  DrawnLabelPrinter printer(target);
   {
-    LabelPrintQueue unused(target);
+    LabelPrintQueue unused(printer);
     unused.Flush();
   }
-  LabelPrintQueue queue(target);
+  LabelPrintQueue queue(printer);
   queue.Flush();
-  queue.Add("zebra", "x", 120, "", 10);
-  queue.Add("printer 2", "y", 120, "", 10);
+  queue.Add({"zebra", "x", 120, "", 10});
+  queue.Add({"printer 2", "y", 120, "", 10});
   queue.Flush();
-  queue.Add("printer 3", "z", 120, "", 10);
+  queue.Add({"printer 3", "z", 120, "", 10});
   queue.Flush();
   EXPECT_EQ(target.log, (std::vector<std::string>{"zebra|Label", "printer 2|Label", "printer 3|Label"}));
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "drawn_label_printer.h"
 #include "executors_fixture.h"
 #include "platform/testing/fake_clocks.h"
 #include "qtdraw/printer_label_target.h"
@@ -36,7 +37,7 @@ std::string ReadAll(const std::string& path) {
 // The real mail and label layers, made before the executors that use them.
 struct RealOutside {
   explicit RealOutside(const std::string& folder)
-      : printer(std::make_unique<QtPrinterLabelTarget>([folder](const std::string& name) -> std::unique_ptr<QPrinter> {
+      : target([folder](const std::string& name) -> std::unique_ptr<QPrinter> {
           if (name != "Zebra") return nullptr;
           auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
           pdf->setOutputFormat(QPrinter::PdfFormat);
@@ -44,7 +45,7 @@ struct RealOutside {
           pdf->setResolution(600);
           pdf->setPageSize(QPageSize(QSizeF(4, 2), QPageSize::Inch));
           return pdf;
-        })) {}
+        }) {}
 
   EmailServerSettings mail;
   FakeWallClock wall;
@@ -52,7 +53,8 @@ struct RealOutside {
   PopupBox popup{popupwindow};
   QWidget window;
   CEmailReports email{mail, popup, window, wall};
-  QueuedLabelPrinter printer;
+  QtPrinterLabelTarget target;
+  QueuedLabelPrinter printer{std::make_unique<DrawnLabelPrinter>(target)};
   FakeRunServices others;
   OutsideActions actions{others, others, others, email, printer};
 };

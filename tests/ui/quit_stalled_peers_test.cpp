@@ -11,9 +11,12 @@
 #include <string>
 #include <thread>
 
+#include "automation/step_codes.h"
 #include "document/project_file.h"
 #include "fake_shell_dialogs.h"
 #include "ftp_peer.h"
+#include "local_http_server.h"
+#include "platform/private_folder.h"
 #include "platform/profile.h"
 #include "platform/testing/fake_clocks.h"
 #include "platform/testing/recording_message_sink.h"
@@ -24,17 +27,18 @@
 #include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
 
-// A quit while a server holds a transfer: the program ends as main ends it,
-// and does so long before the server's reply limits (20 s for mail, 30 s for
-// the web log) would have let go. ctest runs each test in a process of its
+// A quit while a server holds a transfer or a label: the program ends as
+// main ends it, and does so long before the server's reply limits (20 s for
+// mail, 30 s for the web log, none for the print system) would have let go. ctest runs each test in a process of its
 // own: once the event loops were left, Qt starts no other loop in it.
 namespace korvix {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Far above the second a cancelled transfer may take to notice, far below
-// the servers' limits.
+// Far above the second a cancelled transfer takes even where only its
+// once-a-second look at the cancel ends it, and the moment a label under
+// way is given to come out; far below the servers' limits.
 constexpr auto kQuitBound = std::chrono::seconds(5);
 constexpr auto kPeerPatience = std::chrono::seconds(20);
 // Ample for a page of a few hundred bytes to leave over loopback.
@@ -65,6 +69,7 @@ protected:
     env.datahome = folder / "data";
     env.executable = "/usr/bin/korvix";
     env.refreshdesktopcaches = false;
+    env.labelprinter = KORVIX_LABEL_PRINTER;
   }
 
   // As main ends the program once its event loop has returned; the time
@@ -146,6 +151,34 @@ TEST_F(QuitWithStalledPeer, AWebLogServerThatNeverReadsTheUpload) {
   const std::string page = ReadFile(folder / ("tmp/korvix-" + std::to_string(::getuid()) + "/" + kWebLogLocalName));
   EXPECT_TRUE(page.starts_with("<html>\r\n"));
   EXPECT_TRUE(page.ends_with("</html>\r\n"));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(QuitWithStalledPeer, APrintServerThatNeverAnswersTheLabelPrinting) {
+  LocalHttpServer server;
+  server.Serve("/", {200, "", std::string::npos, true});
+  setenv("CUPS_SERVER", server.BaseUrl().substr(std::string("http://").size()).c_str(), 1);
+  auto app = std::make_unique<CKorvixApp>(profile, messages, clock, dialogs, env);
+  ASSERT_TRUE(app->InitInstance({}));
+  CKorvixDoc& doc = app->Document();
+  ScriptRecord& script = doc.m_scripts[doc.m_scripts.Add()];
+  script.idlabel = "label";
+  ScriptStep print = NewScriptStep(31);  // Print Label
+  print.param1 = "Zebra";
+  print.param2 = "Lot 7";
+  script.steps.Add(print);
+  ScriptServices& scripts = app->MainFrame()->findChild<CViewSubsystems*>()->RunLoop().RunMode()->Scripts();
+  scripts.RunScriptByName("label");
+  scripts.ExecuteRunningScripts();
+  // The label's printing has asked the print server for its printers.
+  const auto limit = Clock::now() + kPeerPatience;
+  while (server.Requests("/") == 0 && Clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(server.Requests("/"), 1);
+
+  // Once the quit is over, so is the label's process, and its temporary
+  // folder went with it.
+  EXPECT_LT(Quit(std::move(app)), kQuitBound);
+  EXPECT_TRUE(std::filesystem::is_empty(PrivateTempFolderPath()));
   EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -11,17 +11,17 @@ namespace korvix {
 // Run-Loop goes on at once.
 class QueuedLabelPrinter final : public LabelPrinter {
 public:
-  explicit QueuedLabelPrinter(std::unique_ptr<LabelPrintTarget> target)
-      : m_target(std::move(target)), m_queue(*m_target) {}
+  explicit QueuedLabelPrinter(std::unique_ptr<LabelJobPrinter> printer)
+      : m_printer(std::move(printer)), m_queue(*m_printer) {}
 
   void PrintLabel(const std::string& printer, const std::string& text, int fontsize, const std::string& barcode,
                   int barsize) override {
-    m_queue.Add(printer, text, fontsize, barcode, barsize);
+    m_queue.Add({printer, text, fontsize, barcode, barsize});
   }
   LabelPrintQueue& Queue() { return m_queue; }
 
 private:
-  std::unique_ptr<LabelPrintTarget> m_target;
+  std::unique_ptr<LabelJobPrinter> m_printer;
   LabelPrintQueue m_queue;
 };
 
