@@ -4,6 +4,11 @@
 
 #include <QGuiApplication>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +24,11 @@ constexpr int kNoLabel = 2;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A label stuck in a silent print system must not outlive a program that
+  // crashed; the parent that is already gone leaves us to init.
+  const pid_t parent = ::getppid();
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) return kNoLabel;
   const std::optional<korvix::LabelJob> job = korvix::LabelJobFromArguments({argv + 1, argv + argc});
   if (!job) return kNoLabel;
   // Nothing is shown, and Qt must not take the label's words for options
