@@ -158,17 +158,7 @@ void DrawLegendCard(DrawingContext& context, ChartRecorderGeometry& geometry, in
   {
     SelectedPen pen(dc, SolidPen(1, scheme.cardoutline));
     SelectedBrush brush(dc, SolidBrush(scheme.card));
-    // Corners cut by half a cell stand in for the rounded card.
-    const int k = cw / 2;
-    const std::array<Point, 8> corners{Point{card.left + k, card.top},
-                                       Point{card.right - 1 - k, card.top},
-                                       Point{card.right - 1, card.top + k},
-                                       Point{card.right - 1, card.bottom - 1 - k},
-                                       Point{card.right - 1 - k, card.bottom - 1},
-                                       Point{card.left + k, card.bottom - 1},
-                                       Point{card.left, card.bottom - 1 - k},
-                                       Point{card.left, card.top + k}};
-    dc.Polygon(corners);
+    dc.RoundRect(card, {cw, cw});
   }
   {
     SelectedFont font(dc, ChartTitleFont(r, context.view));

@@ -21,6 +21,7 @@ public:
   enum class Op {
     Rectangle,
     Ellipse,
+    RoundRect,
     Polygon,
     FillRect,
     Line,
@@ -37,6 +38,7 @@ public:
   struct Call {
     Op op = Op::Rectangle;
     Rect rect{};                // figure bounds, fill, text or clip rectangle
+    Size corner{};              // RoundRect
     Point from{};               // Line start, Arc start, text or bitmap origin
     Point to{};                 // Line end, Arc end
     std::vector<Point> points;  // Polygon, Polyline
@@ -80,6 +82,11 @@ public:
 
   void Rectangle(const Rect& rect) override { Record(Op::Rectangle).rect = rect; }
   void Ellipse(const Rect& bounds) override { Record(Op::Ellipse).rect = bounds; }
+  void RoundRect(const Rect& rect, Size corner) override {
+    Call& call = Record(Op::RoundRect);
+    call.rect = rect;
+    call.corner = corner;
+  }
   void Polygon(std::span<const Point> points) override {
     Record(Op::Polygon).points.assign(points.begin(), points.end());
   }
