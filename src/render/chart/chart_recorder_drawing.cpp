@@ -10,6 +10,7 @@
 #include "render/chart/chart_plot_drawing.h"
 #include "render/chart/chart_texts.h"
 #include "render/edge_lines.h"
+#include "render/fitted_font.h"
 #include "render/font_cell.h"
 #include "render/selection.h"
 
@@ -133,8 +134,14 @@ void DrawLegendCard(DrawingContext& context, ChartRecorderGeometry& geometry, in
   const Rect title{card.left, card.top, card.right, card.top + line};
   const Rect unitline{card.left + cw / 4, card.top + line, card.right - cw / 4 - 1, card.top + 2 * line};
   const Rect positionline{unitline.left, unitline.bottom, unitline.right, unitline.bottom + line};
+  // The arrows stand in the middle of the legend column, where the value
+  // boxes would reach over their tips by a pixel or two: a box starts where
+  // they end. Printed, the card has no arrows.
+  const Rect arrows = geometry.ChartFieldUpperUpRect(index, f);
   const auto valueBox = [&](const Rect& l) {
-    return Rect{l.right - (3 * cw + cell.pw), l.top + ch / 8 - cell.pw, l.right, l.bottom - ch / 8 + cell.pw};
+    const int left = l.right - (3 * cw + cell.pw);
+    return Rect{scheme.printed ? left : std::max(left, arrows.right), l.top + ch / 8 - cell.pw, l.right,
+                l.bottom - ch / 8 + cell.pw};
   };
   state.unitdivboxes[slot] = valueBox(unitline);
   state.positionboxes[slot] = valueBox(positionline);
@@ -167,9 +174,18 @@ void DrawLegendCard(DrawingContext& context, ChartRecorderGeometry& geometry, in
       SelectedTextColour colour(dc, scheme.cardtitle.value_or(static_cast<Colour>(field.colour)));
       dc.DrawText(field.label, title, kOneLineCentred);
     }
+    // A caption wider than the room left of the arrows is drawn smaller
+    // rather than under them; both captions keep one size.
+    const int captionright = scheme.printed ? state.unitdivboxes[slot].left : arrows.left;
+    const Rect unitcaption{unitline.left, unitline.top, captionright, unitline.bottom};
+    const Rect positioncaption{positionline.left, positionline.top, captionright, positionline.bottom};
+    const std::string_view wider = dc.GetTextExtent(kUnitDivCaption).cx > dc.GetTextExtent(kPositionCaption).cx
+                                       ? kUnitDivCaption
+                                       : kPositionCaption;
+    SelectFittedFont(dc, ChartTitleFont(r, context.view), wider, Width(unitcaption));
     SelectedTextColour colour(dc, Grey(0));
-    dc.DrawText(kUnitDivCaption, unitline, kOneLineLeft);
-    dc.DrawText(kPositionCaption, positionline, kOneLineLeft);
+    dc.DrawText(kUnitDivCaption, unitcaption, kOneLineLeft);
+    dc.DrawText(kPositionCaption, positioncaption, kOneLineLeft);
   }
   if (!scheme.printed) {
     DrawArrow(dc, geometry.ChartFieldUpperUpRect(index, f), true, field.unitdivuppressed);
