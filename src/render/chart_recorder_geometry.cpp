@@ -1,5 +1,7 @@
 #include "render/chart_recorder_geometry.h"
 
+#include <algorithm>
+
 #include "render/font_cell.h"
 
 namespace korvix {
@@ -106,10 +108,10 @@ ObjectRectParts MeasureObject(const ViewState& view, const ChartRecorderRecord& 
   const int Z = view.m_fontfactor;
   const int W = cell.cx * Z;
   const int H = cell.cy * Z;
-  const int width = SnapExtent(Trunc(W * r.widthfactor), view.m_gridsize);
-  const int height = SnapExtent(Trunc(H * r.heightfactor), view.m_gridsize);
-  const int left = r.x * Z - view.m_scrollx;
-  const int top = r.y * Z - view.m_scrolly;
+  const int width = SnapExtent(CellExtent(W, r.widthfactor), view.m_gridsize);
+  const int height = SnapExtent(CellExtent(H, r.heightfactor), view.m_gridsize);
+  const int left = PagePixels(r.x, Z) - view.m_scrollx;
+  const int top = PagePixels(r.y, Z) - view.m_scrolly;
   return {{left, top, left + width, top + height}, W, H};
 }
 
@@ -137,26 +139,28 @@ ChartRecorderGeometry::Layout ChartRecorderGeometry::LayoutOf(int index) const {
   return l;
 }
 
+int ChartLegendRow(const ChartRecorderField& field) { return std::clamp(field.order, 0, kMaxChartRecorderFields - 1); }
+
 Rect ChartRecorderGeometry::ChartPlotRect(int index) const { return LayoutOf(index).P; }
 
 Rect ChartRecorderGeometry::ChartFieldUpperUpRect(int index, int field) const {
   const Layout l = LayoutOf(index);
-  return l.Up(l.PairY(m_doc.m_chartrecorders[index].fields[field].order, false));
+  return l.Up(l.PairY(ChartLegendRow(m_doc.m_chartrecorders[index].fields[field]), false));
 }
 
 Rect ChartRecorderGeometry::ChartFieldUpperDownRect(int index, int field) const {
   const Layout l = LayoutOf(index);
-  return l.Down(l.PairY(m_doc.m_chartrecorders[index].fields[field].order, false));
+  return l.Down(l.PairY(ChartLegendRow(m_doc.m_chartrecorders[index].fields[field]), false));
 }
 
 Rect ChartRecorderGeometry::ChartFieldLowerUpRect(int index, int field) const {
   const Layout l = LayoutOf(index);
-  return l.Up(l.PairY(m_doc.m_chartrecorders[index].fields[field].order, true));
+  return l.Up(l.PairY(ChartLegendRow(m_doc.m_chartrecorders[index].fields[field]), true));
 }
 
 Rect ChartRecorderGeometry::ChartFieldLowerDownRect(int index, int field) const {
   const Layout l = LayoutOf(index);
-  return l.Down(l.PairY(m_doc.m_chartrecorders[index].fields[field].order, true));
+  return l.Down(l.PairY(ChartLegendRow(m_doc.m_chartrecorders[index].fields[field]), true));
 }
 
 Rect ChartRecorderGeometry::ChartToStartButtonRect(int index) const {

@@ -102,7 +102,8 @@ void DrawLabelButton(DrawingContext& context, const Rect& rect, int pressed, con
 // An arrow fills its square as rows of lines, apex up or down, with a lit
 // and a shaded edge.
 void DrawArrow(DeviceContext& dc, const Rect& square, bool up, int pressed) {
-  const Rect s = Offset(square, pressed, pressed);
+  const int shift = pressed != 0 ? 1 : 0;
+  const Rect s = Offset(square, shift, shift);
   const int rows = std::max(Height(s) - 1, 1);
   const int mid = (s.left + s.right - 1) / 2;
   const int halfmax = (Width(s) - 1) / 2;
@@ -128,8 +129,9 @@ void DrawLegendCard(DrawingContext& context, ChartRecorderGeometry& geometry, in
   const auto slot = static_cast<std::size_t>(f);
   const int cw = cell.cw;
   const int ch = cell.ch;
-  const Rect card{plot.right + cw / 3, plot.top + Trunc(field.order * 2.1 * ch), obj.right - cw / 3 - 1,
-                  plot.top + Trunc(1.85 * ch + field.order * 2.1 * ch)};
+  const int row = ChartLegendRow(field);
+  const Rect card{plot.right + cw / 3, plot.top + Trunc(row * 2.1 * ch), obj.right - cw / 3 - 1,
+                  plot.top + Trunc(1.85 * ch + row * 2.1 * ch)};
   const int line = Trunc(0.6 * ch);
   const Rect title{card.left, card.top, card.right, card.top + line};
   const Rect unitline{card.left + cw / 4, card.top + line, card.right - cw / 4 - 1, card.top + 2 * line};

@@ -36,8 +36,8 @@ Rect TextArea(const RecordingDeviceContext::Call& call, Size extent) {
   if (HasFlag(call.format, TextFormat::Right)) left = call.rect.right - extent.cx;
   int top = call.rect.top;
   if (HasFlag(call.format, TextFormat::VCentre)) top += (Height(call.rect) - extent.cy) / 2;
-  return {std::max(left, call.rect.left), std::max(top, call.rect.top),
-          std::min(left + extent.cx, call.rect.right), std::min(top + extent.cy, call.rect.bottom)};
+  return {std::max(left, call.rect.left), std::max(top, call.rect.top), std::min(left + extent.cx, call.rect.right),
+          std::min(top + extent.cy, call.rect.bottom)};
 }
 
 // A recorder with three legend cards and both cursors shown, drawn with
@@ -109,9 +109,8 @@ protected:
     const std::size_t controls = parts.size();
     // A label is the control's own, shifted a pixel on a pressed button.
     for (const auto& call : m_dc.Only(Op::DrawText)) {
-      const bool labels =
-          std::any_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(controls),
-                      [&](const Part& part) { return Contains(Inflated(part.rect, 1, 1), call.rect); });
+      const bool labels = std::any_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(controls),
+                                      [&](const Part& part) { return Contains(Inflated(part.rect, 1, 1), call.rect); });
       if (!call.text.empty() && !labels)
         parts.push_back({"\"" + call.text + "\"", TextArea(call, m_dc.measure(call.font, call.text))});
     }
