@@ -75,8 +75,8 @@ trap cleanup EXIT
 background_build build-sanitize
 background_build build-tsan --target korvix_thread_tests
 if $have_clang; then
-  background_build build-fuzz --target project_load_fuzzer profile_read_fuzzer daqsim_config_fuzzer \
-    receive_fuzzer make_fuzz_corpus
+  background_build build-fuzz --target project_load_fuzzer project_paint_fuzzer profile_read_fuzzer \
+    daqsim_config_fuzzer receive_fuzzer make_fuzz_corpus
 fi
 
 cmake --build build -j "$jobs"
@@ -101,6 +101,10 @@ if $have_clang; then
     >"$corpus/daqsim/seed.txt"
   # Without a length the fuzzer would cut the full-limits project to 1 MiB.
   build-fuzz/fuzz/project_load_fuzzer -max_total_time=5 -rss_limit_mb=4096 \
+    -max_len="$(stat -c %s "$corpus/project/full-limits.kvx")" "$corpus/project"
+  # Every page of what loads is painted; an input that paints for longer
+  # than the time-out fails the run.
+  build-fuzz/fuzz/project_paint_fuzzer -max_total_time=5 -timeout=20 -rss_limit_mb=4096 \
     -max_len="$(stat -c %s "$corpus/project/full-limits.kvx")" "$corpus/project"
   build-fuzz/fuzz/profile_read_fuzzer -max_total_time=3 "$corpus/profile"
   printf 'A23.5\rB?\r' >"$corpus/receive/seed.txt"

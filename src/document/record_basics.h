@@ -34,6 +34,12 @@ constexpr int kColorBlue = Rgb(0, 0, 255);
 constexpr int kColorSilver = Rgb(192, 192, 192);
 constexpr int kColorNavy = Rgb(0, 0, 128);
 
+// The most tick marks and sub marks between two tick marks that the
+// dialogs of the scales offer. A project file may hold any count.
+constexpr int kMostTickMarks = 21;
+constexpr int kMostGaugeSubMarks = 19;
+constexpr int kMostWindVaneSubMarks = 21;
+
 constexpr int kDefaultSizeCode = 28;
 constexpr const char* kDefaultTitle = "TITLE";
 constexpr const char* kDefaultUnits = "UNITS";

@@ -1,5 +1,7 @@
 #include "editor/edit_mouse.h"
 
+#include <algorithm>
+
 #include "editor/resize_rules.h"
 
 namespace korvix {
@@ -9,13 +11,23 @@ namespace {
 // The rectangle of a base tracking step: the handle's edges follow the
 // mouse, the middle moves the whole rectangle.
 Rect Dragged(const Rect& start, int handle, int dx, int dy) {
-  Rect r = start;
   if (handle == kHandleMiddle) return Offset(start, dx, dy);
-  if (handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft) r.left += dx;
-  if (handle == kHandleTopRight || handle == kHandleBottomRight || handle == kHandleRight) r.right += dx;
-  if (handle == kHandleTopLeft || handle == kHandleTopRight || handle == kHandleTop) r.top += dy;
-  if (handle == kHandleBottomLeft || handle == kHandleBottomRight || handle == kHandleBottom) r.bottom += dy;
+  Rect r = start;
+  if (MovesLeft(handle)) r.left += dx;
+  if (MovesRight(handle)) r.right += dx;
+  if (MovesTop(handle)) r.top += dy;
+  if (MovesBottom(handle)) r.bottom += dy;
   return r;
+}
+
+// How far a tracked rectangle carried the point its handle was grabbed by.
+Point GrabbedShift(const Rect& start, const Rect& now, int handle) {
+  Point shift{0, 0};
+  if (handle == kHandleMiddle || MovesLeft(handle)) shift.x = now.left - start.left;
+  if (MovesRight(handle)) shift.x = now.right - start.right;
+  if (handle == kHandleMiddle || MovesTop(handle)) shift.y = now.top - start.top;
+  if (MovesBottom(handle)) shift.y = now.bottom - start.bottom;
+  return shift;
 }
 
 }  // namespace
@@ -45,6 +57,7 @@ void CEditMouse::OnLButtonDown(unsigned flags, Point point) {
   if (m_editor.IsSelected(object) && m_page.m_numselected > 1) {
     if (m_editor.MovingLocked()) return;
     m_editor.BeginGroupDrag(point);
+    m_start = point;
     m_window.SetCursor(Cursor::Move);
     return;
   }
@@ -69,20 +82,42 @@ void CEditMouse::OnLButtonDown(unsigned flags, Point point) {
   m_feedback = {m_trackrect};
 }
 
+// While the button is held the point stays inside the window, and so does
+// the point of the object it grabbed: the grid the drag snaps to may carry
+// that up to a step past the pointer, and it is then set back a step.
+Point CEditMouse::Kept(Point point) const {
+  const Rect client = m_window.ClientRect();
+  point.x = std::clamp(point.x, client.left, std::max(client.left, client.right - 1));
+  point.y = std::clamp(point.y, client.top, std::max(client.top, client.bottom - 1));
+  const Point shift =
+      m_tracking ? GrabbedShift(m_startrect, TrackedRect(point), m_handle) : m_editor.GroupDragOffset(point);
+  const Point grabbed{m_start.x + shift.x, m_start.y + shift.y};
+  const int step = m_view.m_gridsize;
+  if (grabbed.x >= client.right) point.x -= step;
+  if (grabbed.x < client.left) point.x += step;
+  if (grabbed.y >= client.bottom) point.y -= step;
+  if (grabbed.y < client.top) point.y += step;
+  return point;
+}
+
+Rect CEditMouse::TrackedRect(Point point) const {
+  Rect rect = Dragged(m_startrect, m_handle, point.x - m_start.x, point.y - m_start.y);
+  m_page.m_tracker.AdjustRect(m_handle, rect);
+  return rect;
+}
+
 void CEditMouse::OnMouseMove(Point point) {
   if (m_tracking) {
-    Rect rect = Dragged(m_startrect, m_handle, point.x - m_start.x, point.y - m_start.y);
-    m_page.m_tracker.AdjustRect(m_handle, rect);
-    m_trackrect = rect;
-    m_feedback = {rect};
+    m_trackrect = TrackedRect(Kept(point));
+    m_feedback = {m_trackrect};
   } else if (m_view.m_dragstate != 0) {
-    m_feedback = m_editor.GroupDragFeedback(point);
+    m_feedback = m_editor.GroupDragFeedback(Kept(point));
   }
 }
 
 void CEditMouse::OnLButtonUp(Point point) {
   if (m_view.m_dragstate != 0) {
-    m_editor.EndGroupDrag(point);
+    m_editor.EndGroupDrag(Kept(point));
     m_window.SetCursor(Cursor::Arrow);
     m_feedback.clear();
     return;
@@ -110,6 +145,12 @@ void CEditMouse::Cancel() {
 }
 
 void CEditMouse::OnKillFocus() { Cancel(); }
+
+bool CEditMouse::OnEscape() {
+  if (!m_tracking && m_view.m_dragstate == 0) return false;
+  Cancel();
+  return true;
+}
 
 void CEditMouse::OnRButtonDown(Point point) {
   if (m_tracking || m_view.m_dragstate != 0) {

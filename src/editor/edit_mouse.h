@@ -31,6 +31,9 @@ public:
   // A lost focus ends a press or a drag without storing it: the point where
   // the focus went is no place the user chose.
   void OnKillFocus();
+  // Escape while the button is held ends a move, a resize or a group drag
+  // with nothing stored; false when none was under way.
+  bool OnEscape();
   // Edit > Properties: the editor of every selected object.
   void OnEditProperties();
   bool CanEditProperties() const;
@@ -42,6 +45,8 @@ public:
 
 private:
   void Cancel();
+  Point Kept(Point point) const;
+  Rect TrackedRect(Point point) const;
 
   CKorvixDoc& m_doc;
   ViewState& m_view;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "document/record_basics.h"
+
 namespace korvix {
 
 // The scale-mark and factor choices of the gauge dialogs, each a combo
@@ -9,14 +11,12 @@ namespace korvix {
 // shows gives index -1, and index -1 keeps the stored value, so a project's
 // odd value survives a visit to the dialog.
 
-// Tick Marks "None", "2" ... "21": stored as the index + 1 (1 = none).
-constexpr int kMostTickMarks = 21;
+// Tick Marks "None", "2" ... `kMostTickMarks`: stored as the index + 1
+// (1 = none).
 int TickMarksIndex(int tickmarks);
 int TickMarksFromIndex(int index, int current);
 
 // Sub Marks "None", "1" ... `most`: stored as the index (0 = none).
-constexpr int kMostGaugeSubMarks = 19;
-constexpr int kMostWindVaneSubMarks = 21;
 int SubMarksIndex(int submarks, int most);
 int SubMarksFromIndex(int index, int most, int current);
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "qtdraw/figure_rows.h"
 #include "qtdraw/kept_text.h"
 #include "qtdraw/qt_fonts.h"
 
@@ -62,54 +63,11 @@ QRectF FigurePath(const Rect& bounds, const Pen& pen) {
   return QRectF(bounds.left + 0.5, bounds.top + 0.5, Width(bounds) - 1, Height(bounds) - 1);
 }
 
-// The pixels whose centres lie inside the ellipse inscribed in bounds, one
-// span a row. Elliptic clip regions and one-pixel ellipses both use them, so
-// a round object cut out of the clip region is cut exactly where it was drawn.
-std::vector<QRect> EllipseRows(const Rect& bounds) {
-  std::vector<QRect> rows;
-  if (IsEmpty(bounds)) return rows;
-  const double cx = (bounds.left + bounds.right) / 2.0;
-  const double cy = (bounds.top + bounds.bottom) / 2.0;
-  const double rx = Width(bounds) / 2.0;
-  const double ry = Height(bounds) / 2.0;
-  for (int y = bounds.top; y < bounds.bottom; ++y) {
-    const double dy = (y + 0.5 - cy) / ry;
-    const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-    // Every row keeps at least its middle pixel, so the outline is closed.
-    const int left = std::min(static_cast<int>(std::ceil(cx - half - 0.5)), static_cast<int>(std::floor(cx)));
-    const int right = bounds.left + bounds.right - 1 - left;
-    rows.emplace_back(left, y, right - left + 1, 1);
-  }
-  return rows;
-}
-
 QRegion EllipseRegion(const Rect& bounds) {
   const std::vector<QRect> rows = EllipseRows(bounds);
   QRegion region;
   region.setRects(rows.data(), static_cast<int>(rows.size()));
   return region;
-}
-
-// The row pixels of an ellipse that have no neighbour above or below inside
-// it, plus both ends of every row: a closed one-pixel outline.
-std::vector<QRect> EllipseOutline(const std::vector<QRect>& rows) {
-  std::vector<QRect> outline;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const QRect& row = rows[i];
-    int inner_left = row.right() + 1;
-    int inner_right = row.left() - 1;
-    if (i > 0 && i + 1 < rows.size()) {
-      inner_left = std::max({rows[i - 1].left(), rows[i + 1].left(), row.left() + 1});
-      inner_right = std::min({rows[i - 1].right(), rows[i + 1].right(), row.right() - 1});
-    }
-    if (inner_left > inner_right) {
-      outline.push_back(row);
-      continue;
-    }
-    outline.emplace_back(row.left(), row.top(), inner_left - row.left(), 1);
-    outline.emplace_back(inner_right + 1, row.top(), row.right() - inner_right, 1);
-  }
-  return outline;
 }
 
 QRegion ToQRegion(const Region& region) {
@@ -469,11 +427,24 @@ void QtDeviceContext::Ellipse(const Rect& bounds) {
     if (!ApplyClip(ToQRect(bounds))) return;
     const std::vector<QRect> rows = EllipseRows(bounds);
     if (m_state.brush.style == BrushStyle::Solid) FillRects(rows, m_state.brush.colour);
-    if (m_state.pen.style != PenStyle::Null) FillRects(EllipseOutline(rows), m_state.pen.colour);
+    if (m_state.pen.style != PenStyle::Null) FillRects(RowsOutline(rows), m_state.pen.colour);
     return;
   }
   if (!PrepareFigure(Reach(bounds))) return;
   m_painter.drawEllipse(FigurePath(bounds, m_state.pen));
+}
+
+void QtDeviceContext::RoundRect(const Rect& rect, Size corner) {
+  if (IsEmpty(rect)) return;
+  if (PenPixels(m_state.pen) == 1 || m_state.pen.style == PenStyle::Null) {
+    if (!ApplyClip(ToQRect(rect))) return;
+    const std::vector<QRect> rows = RoundRectRows(rect, corner);
+    if (m_state.brush.style == BrushStyle::Solid) FillRects(rows, m_state.brush.colour);
+    if (m_state.pen.style != PenStyle::Null) FillRects(RowsOutline(rows), m_state.pen.colour);
+    return;
+  }
+  if (!PrepareFigure(Reach(rect))) return;
+  m_painter.drawRoundedRect(FigurePath(rect, m_state.pen), corner.cx / 2.0, corner.cy / 2.0);
 }
 
 void QtDeviceContext::Polygon(std::span<const Point> points) {

@@ -40,6 +40,7 @@ public:
 
   void Rectangle(const Rect& rect) override;
   void Ellipse(const Rect& bounds) override;
+  void RoundRect(const Rect& rect, Size corner) override;
   void Polygon(std::span<const Point> points) override;
   void FillRect(const Rect& rect, Colour colour) override;
 

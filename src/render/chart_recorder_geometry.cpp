@@ -1,5 +1,7 @@
 #include "render/chart_recorder_geometry.h"
 
+#include <algorithm>
+
 #include "render/font_cell.h"
 
 namespace korvix {
@@ -30,18 +32,45 @@ struct ChartRecorderGeometry::Layout {
   // The lower half of the strip, where the Cursor Mode boxes and the
   // cursor boxes stand.
   int LowerTop() const { return top + s / 2; }
-  Rect CursorMode(int box) const {
-    const int hs = s / 2;
-    const int q1 = ((P.right - 2 * s) - (P.left + 3 * s) - 4 * hs - 3 * A - B) / 4;
-    const int left = P.left + 3 * s + q1 - 1 + box * A;
-    return {left, top + hs, left + A, bottom};
-  }
   int BoxHeight() const { return bottom - LowerTop(); }
-  int Q2() const { return ((P.right - 2 * s) - (P.left + 2 * s) - 4 * BoxHeight() - 3 * A - B) / 4; }
+
+  // Left edges of the first Cursor Mode box and of the two cursor pairs
+  // (box, gap B, button), which stand between the step-back and the
+  // step-forward buttons.
+  struct CursorRow {
+    int mode;
+    int cursor1;
+    int cursor2;
+  };
+  CursorRow Row() const {
+    const int from = P.left + 2 * s;
+    const int to = P.right - 2 * s;
+    const int bh = BoxHeight();
+    const int pair = 2 * bh + B;
+    const int q1 = (to - (P.left + 3 * s) - 4 * (s / 2) - 3 * A - B) / 4;
+    const int q2 = (to - from - 4 * bh - 3 * A - B) / 4;
+    CursorRow row{};
+    row.mode = P.left + 3 * s + q1 - 1;
+    row.cursor1 = row.mode + 3 * A + q2 - 1;
+    row.cursor2 = row.cursor1 + pair + q2 - 1;
+    if (row.cursor2 + pair + B <= to) return row;
+    // Those spacings run the second pair into the step-forward button in
+    // the narrower recorders, the default 36 cells among them; there the
+    // row is spaced evenly instead.
+    const int gap = (to - from - 3 * A - 2 * pair) / 4;
+    row.mode = from + gap;
+    row.cursor1 = row.mode + 3 * A + gap;
+    row.cursor2 = row.cursor1 + pair + gap;
+    return row;
+  }
+  Rect CursorMode(int box) const {
+    const int left = Row().mode + box * A;
+    return {left, LowerTop(), left + A, bottom};
+  }
   Rect LowerSquare(int left) const { return {left, LowerTop(), left + BoxHeight(), bottom}; }
-  Rect Cursor1() const { return LowerSquare(CursorMode(2).right + Q2() - 1); }
+  Rect Cursor1() const { return LowerSquare(Row().cursor1); }
   Rect Cursor1Button() const { return LowerSquare(Cursor1().right + B); }
-  Rect Cursor2() const { return LowerSquare(Cursor1Button().right + Q2() - 1); }
+  Rect Cursor2() const { return LowerSquare(Row().cursor2); }
   Rect Cursor2Button() const { return LowerSquare(Cursor2().right + B); }
 
   // The centre row of a legend arrow pair.
@@ -79,10 +108,10 @@ ObjectRectParts MeasureObject(const ViewState& view, const ChartRecorderRecord& 
   const int Z = view.m_fontfactor;
   const int W = cell.cx * Z;
   const int H = cell.cy * Z;
-  const int width = SnapExtent(Trunc(W * r.widthfactor), view.m_gridsize);
-  const int height = SnapExtent(Trunc(H * r.heightfactor), view.m_gridsize);
-  const int left = r.x * Z - view.m_scrollx;
-  const int top = r.y * Z - view.m_scrolly;
+  const int width = SnapExtent(CellExtent(W, r.widthfactor), view.m_gridsize);
+  const int height = SnapExtent(CellExtent(H, r.heightfactor), view.m_gridsize);
+  const int left = PagePixels(r.x, Z) - view.m_scrollx;
+  const int top = PagePixels(r.y, Z) - view.m_scrolly;
   return {{left, top, left + width, top + height}, W, H};
 }
 
@@ -110,26 +139,28 @@ ChartRecorderGeometry::Layout ChartRecorderGeometry::LayoutOf(int index) const {
   return l;
 }
 
+int ChartLegendRow(const ChartRecorderField& field) { return std::clamp(field.order, 0, kMaxChartRecorderFields - 1); }
+
 Rect ChartRecorderGeometry::ChartPlotRect(int index) const { return LayoutOf(index).P; }
 
 Rect ChartRecorderGeometry::ChartFieldUpperUpRect(int index, int field) const {
   const Layout l = LayoutOf(index);
-  return l.Up(l.PairY(m_doc.m_chartrecorders[index].fields[field].order, false));
+  return l.Up(l.PairY(ChartLegendRow(m_doc.m_chartrecorders[index].fields[field]), false));
 }
 
 Rect ChartRecorderGeometry::ChartFieldUpperDownRect(int index, int field) const {
   const Layout l = LayoutOf(index);
-  return l.Down(l.PairY(m_doc.m_chartrecorders[index].fields[field].order, false));
+  return l.Down(l.PairY(ChartLegendRow(m_doc.m_chartrecorders[index].fields[field]), false));
 }
 
 Rect ChartRecorderGeometry::ChartFieldLowerUpRect(int index, int field) const {
   const Layout l = LayoutOf(index);
-  return l.Up(l.PairY(m_doc.m_chartrecorders[index].fields[field].order, true));
+  return l.Up(l.PairY(ChartLegendRow(m_doc.m_chartrecorders[index].fields[field]), true));
 }
 
 Rect ChartRecorderGeometry::ChartFieldLowerDownRect(int index, int field) const {
   const Layout l = LayoutOf(index);
-  return l.Down(l.PairY(m_doc.m_chartrecorders[index].fields[field].order, true));
+  return l.Down(l.PairY(ChartLegendRow(m_doc.m_chartrecorders[index].fields[field]), true));
 }
 
 Rect ChartRecorderGeometry::ChartToStartButtonRect(int index) const {

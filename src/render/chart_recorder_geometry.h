@@ -12,6 +12,10 @@ namespace korvix {
 // their rectangles from here. Everything is measured in character cells of
 // the recorder's size code at the current Font Size; fractional cell
 // multiples are truncated toward zero.
+// The legend row of a data field: its stored order, held to the rows that
+// the recorder's fields can fill.
+int ChartLegendRow(const ChartRecorderField& field);
+
 // The whole object's rectangle is ObjectGeometry's; the part rectangles
 // measure it again and leave the record alone.
 class ChartRecorderGeometry {

@@ -100,6 +100,9 @@ public:
   // Pen outline, brush inside.
   virtual void Rectangle(const Rect& rect) = 0;
   virtual void Ellipse(const Rect& bounds) = 0;
+  // A rectangle whose corners are quarters of an ellipse corner.cx wide and
+  // corner.cy high.
+  virtual void RoundRect(const Rect& rect, Size corner) = 0;
   virtual void Polygon(std::span<const Point> points) = 0;
   // Brush only; the selected brush is not used.
   virtual void FillRect(const Rect& rect, Colour colour) = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render/clip_inside.h"
+#include "render/fitted_font.h"
 #include "render/screen_objects.h"
 #include "render/selection.h"
 
@@ -29,12 +30,9 @@ void DrawCentredBitmap(DeviceContext& dc, const Bitmap& bitmap, const Rect& inne
 }
 
 void DrawPlaceholder(DeviceContext& dc, const Rect& rect, int fontfactor) {
-  Font font{std::string(kFaceArial), kPlaceholderPointTenths * fontfactor};
+  const Font font{std::string(kFaceArial), kPlaceholderPointTenths * fontfactor};
   SelectedFont selected(dc, font);
-  while (font.pointtenths > 1 && dc.GetTextExtent(kImagePlaceholderFitted).cx > Width(rect)) {
-    --font.pointtenths;
-    dc.SelectFont(font);
-  }
+  SelectFittedFont(dc, font, kImagePlaceholderFitted, Width(rect));
   SelectedTextColour colour(dc, Grey(0));
   SelectedBackgroundMode mode(dc, BackgroundMode::Transparent);
   dc.DrawText(kImagePlaceholderText, rect,

@@ -41,18 +41,18 @@ Extent AtLeastMinimum(Extent e) {
 
 template <class Record>
 int SnappedHeight(const ViewState& view, const Record& r) {
-  return Snap(view, Trunc(ScaledCell(view, r.sizecode).ch * r.heightfactor));
+  return Snap(view, CellExtent(ScaledCell(view, r.sizecode).ch, r.heightfactor));
 }
 
 template <class Record>
 Extent CellWidthExtent(const ViewState& view, const Record& r) {
-  return {Snap(view, Trunc(ScaledCell(view, r.sizecode).cw * r.widthfactor)), SnappedHeight(view, r)};
+  return {Snap(view, CellExtent(ScaledCell(view, r.sizecode).cw, r.widthfactor)), SnappedHeight(view, r)};
 }
 
 // The round kinds and the wide gauges measure their width in cell heights.
 template <class Record>
 Extent CellHeightExtent(const ViewState& view, const Record& r) {
-  return {Snap(view, Trunc(ScaledCell(view, r.sizecode).ch * r.widthfactor)), SnappedHeight(view, r)};
+  return {Snap(view, CellExtent(ScaledCell(view, r.sizecode).ch, r.widthfactor)), SnappedHeight(view, r)};
 }
 
 // Title, value and a third part side by side, each on the grid.
@@ -64,7 +64,8 @@ struct ThreeParts {
 
 ThreeParts Parts(const ViewState& view, int sizecode, int firstchars, double widthfactor, int thirdchars) {
   const Cell cell = ScaledCell(view, sizecode);
-  return {Snap(view, cell.cw * firstchars), Snap(view, Trunc(cell.cw * widthfactor)), Snap(view, cell.cw * thirdchars)};
+  return {Snap(view, CellExtent(cell.cw, firstchars)), Snap(view, CellExtent(cell.cw, widthfactor)),
+          Snap(view, CellExtent(cell.cw, thirdchars))};
 }
 
 Extent Total(const ThreeParts& parts, int height) { return {parts.first + parts.second + parts.third, height}; }
@@ -93,7 +94,7 @@ Extent ThreePartExtent(const ViewState& view, const Record& r) {
 template <class Record>
 Extent ButtonRowExtent(const ViewState& view, const Record& r) {
   const int cw = ScaledCell(view, r.sizecode).cw;
-  return {Snap(view, Trunc(r.buttons.Count() * r.widthfactor * cw)), SnappedHeight(view, r)};
+  return {Snap(view, CellExtent(cw, r.buttons.Count() * r.widthfactor)), SnappedHeight(view, r)};
 }
 
 template <ScreenObjectKind K>
@@ -111,13 +112,13 @@ Extent ExtentOf(const ViewState& view, const RecordOf<K>& r) {
     return ButtonRowExtent(view, r);
   } else {
     static_assert(sizing == ObjectSizing::Pixels);
-    return Extent{r.width, r.height};
+    return Extent{CellExtent(1, r.width), CellExtent(1, r.height)};
   }
 }
 
 Rect Placed(const ViewState& view, int x, int y, Extent e) {
-  const int left = x * view.m_fontfactor - view.m_scrollx;
-  const int top = y * view.m_fontfactor - view.m_scrolly;
+  const int left = PagePixels(x, view.m_fontfactor) - view.m_scrollx;
+  const int top = PagePixels(y, view.m_fontfactor) - view.m_scrolly;
   return {left, top, left + e.width, top + e.height};
 }
 

@@ -9,15 +9,6 @@ namespace {
 constexpr int kMinimumSize = 20;
 constexpr Colour kHandleColour = Grey(0);
 
-bool MovesLeft(int handle) { return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft; }
-bool MovesRight(int handle) {
-  return handle == kHandleTopRight || handle == kHandleBottomRight || handle == kHandleRight;
-}
-bool MovesTop(int handle) { return handle == kHandleTopLeft || handle == kHandleTopRight || handle == kHandleTop; }
-bool MovesBottom(int handle) {
-  return handle == kHandleBottomRight || handle == kHandleBottomLeft || handle == kHandleBottom;
-}
-
 bool Contains(const Rect& r, Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 }  // namespace

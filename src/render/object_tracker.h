@@ -18,6 +18,20 @@ inline constexpr int kHandleLeft = 7;
 inline constexpr int kHandleMiddle = 8;
 inline constexpr int kHitNothing = -1;
 
+// Which edges of the rectangle a handle moves; the middle moves them all.
+inline constexpr bool MovesLeft(int handle) {
+  return handle == kHandleTopLeft || handle == kHandleBottomLeft || handle == kHandleLeft;
+}
+inline constexpr bool MovesRight(int handle) {
+  return handle == kHandleTopRight || handle == kHandleBottomRight || handle == kHandleRight;
+}
+inline constexpr bool MovesTop(int handle) {
+  return handle == kHandleTopLeft || handle == kHandleTopRight || handle == kHandleTop;
+}
+inline constexpr bool MovesBottom(int handle) {
+  return handle == kHandleBottomRight || handle == kHandleBottomLeft || handle == kHandleBottom;
+}
+
 inline constexpr unsigned kAllHandlesMask = 255;
 inline constexpr unsigned kSideHandlesMask = 240;
 

@@ -54,7 +54,7 @@ void DrawTextBox(DrawingContext& context, int index) {
   const int inset = r.borderwidth + static_cast<int>(0.5 * c);
   const Rect box = Inflated(rect, -inset, -inset);
 
-  SelectedFont font(dc, Font{std::string(kFaceArial), r.sizecode * context.view.m_fontfactor * 6});
+  SelectedFont font(dc, Font{std::string(kFaceArial), FontSizeCode(r.sizecode) * context.view.m_fontfactor * 6});
   SelectedTextColour colour(dc, static_cast<Colour>(r.fontcolor));
   SelectedBackgroundMode mode(dc, BackgroundMode::Transparent);
   if (r.alignment == kAlignJustified)

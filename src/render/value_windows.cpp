@@ -29,7 +29,7 @@ int Trunc(double value) { return static_cast<int>(value); }
 int CellWidth(const ViewState& view, int sizecode) { return FontCellSize(sizecode).cx * view.m_fontfactor; }
 
 Font FontOf(std::string_view face, const ViewState& view, int sizecode, int tenths) {
-  return {std::string(face), sizecode * view.m_fontfactor * tenths};
+  return {std::string(face), FontSizeCode(sizecode) * view.m_fontfactor * tenths};
 }
 
 constexpr TextFormat kOneLine = TextFormat::SingleLine | TextFormat::VCentre | TextFormat::NoPrefix;
@@ -93,8 +93,8 @@ void DrawEditButton(DrawingContext& context, int index, int sizecode, bool held)
 ValueWindowBoxes LayoutValueWindow(const ViewState& view, const Rect& object, int sizecode, int titlechars,
                                    double widthfactor) {
   const int c = CellWidth(view, sizecode);
-  const int titlewidth = SnapExtent(c * titlechars, view.m_gridsize);
-  const int valuewidth = SnapExtent(Trunc(c * widthfactor), view.m_gridsize);
+  const int titlewidth = SnapExtent(CellExtent(c, titlechars), view.m_gridsize);
+  const int valuewidth = SnapExtent(CellExtent(c, widthfactor), view.m_gridsize);
   const int side = Trunc(0.1 * c);
   const int cap = Trunc(0.13 * Height(object));
   const int valueleft = object.left + titlewidth;

@@ -7,6 +7,10 @@ namespace {
 
 class EditMouseTest : public EditorTest, public ::testing::WithParamInterface<int> {
 protected:
+  // The window shows the largest kind whole at Font Size X 3, so that its
+  // handles lie inside it.
+  EditMouseTest() { window.client = {0, 0, 3000, 2000}; }
+
   PropertyEditors editors;
   CEditMouse mouse{doc, view, page, window, editor, editors};
 
@@ -86,7 +90,9 @@ TEST_F(EditMouseBasicsTest, AMoveStoresThePositionOnTheGridInPageUnits) {
 }
 
 // A move or a resize that carries an object past the page's corner stores
-// the corner, and the object is drawn where it is stored.
+// the corner, and the object is drawn where it is stored. The pointer stays
+// in the window, so it is an object grabbed well inside whose corner goes
+// past the page's.
 TEST_F(EditMouseBasicsTest, APositionDraggedOffThePageIsHeldAtItsEdge) {
   PropertyEditors editors;
   CEditMouse mouse{doc, view, page, window, editor, editors};
@@ -94,9 +100,10 @@ TEST_F(EditMouseBasicsTest, APositionDraggedOffThePageIsHeldAtItsEdge) {
   const ScreenObject box = PlaceOne(ScreenObjectKind::TextBox);
   const int y = doc.m_textboxes[box.index].y;
   Rect r = editor.ObjectRect(box);
-  mouse.OnLButtonDown(0, {r.left + 5, r.top + 5});
-  mouse.OnMouseMove({r.left + 5 - 500, r.top + 5});
-  mouse.OnLButtonUp({r.left + 5 - 500, r.top + 5});
+  ASSERT_GT(Width(r), 50);
+  mouse.OnLButtonDown(0, {r.left + 50, r.top + 5});
+  mouse.OnMouseMove({r.left + 50 - 500, r.top + 5});
+  mouse.OnLButtonUp({r.left + 50 - 500, r.top + 5});
   EXPECT_EQ(doc.m_textboxes[box.index].x, 0);
   EXPECT_EQ(doc.m_textboxes[box.index].y, y);
   EXPECT_EQ(editor.ObjectRect(box).left, -20);

@@ -23,8 +23,9 @@ struct FakeViewWindow final : ViewWindow {
   };
   std::vector<Invalidation> invalidated;
   Cursor cursor = Cursor::Arrow;
+  Rect client{0, 0, 1000, 700};
 
-  Rect ClientRect() const override { return {0, 0, 1000, 700}; }
+  Rect ClientRect() const override { return client; }
   void InvalidateRect(const Rect& rect, bool erase) override { invalidated.push_back({rect, erase}); }
   void SetCursor(Cursor shown) override { cursor = shown; }
   void SetScrollExtent(Size) override {}

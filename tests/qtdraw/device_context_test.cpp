@@ -126,6 +126,38 @@ TEST_F(DeviceContextTest, EllipseFillsItsBoundsExceptRightAndBottom) {
   }
 }
 
+// Each corner is a quarter of a 16 x 16 ellipse: the rectangle's own corner
+// pixels show what lies behind, its straight edges are framed whole, and
+// the four corners mirror each other.
+TEST_F(DeviceContextTest, RoundRectRoundsEachCornerByAQuarterOfItsCornerEllipse) {
+  const Rect card{8, 6, 52, 40};
+  for (const Pen& pen : {SolidPen(1, kBlue), InsideFramePen(3, kBlue)}) {
+    m_image.fill(Qt::white);
+    Paint([&](QtDeviceContext& dc) {
+      dc.SelectPen(pen);
+      dc.SelectBrush(SolidBrush(kRed));
+      dc.RoundRect(card, {16, 16});
+    });
+    EXPECT_EQ(InkBounds(), card) << pen.width;
+    for (const Point p : {Point{8, 6}, Point{51, 6}, Point{8, 39}, Point{51, 39}, Point{9, 7}})
+      EXPECT_EQ(At(p.x, p.y), kWhite) << pen.width << ": " << p.x << "," << p.y;
+    for (const Point p : {Point{30, 6}, Point{8, 23}, Point{51, 23}, Point{30, 39}})
+      EXPECT_EQ(At(p.x, p.y), kBlue) << pen.width << ": " << p.x << "," << p.y;
+    EXPECT_EQ(At(30, 23), kRed) << pen.width;
+    for (int y = card.top; y < card.bottom; ++y)
+      for (int x = card.left; x < card.right; ++x) {
+        const int mx = card.left + card.right - 1 - x;
+        const int my = card.top + card.bottom - 1 - y;
+        ASSERT_EQ(At(x, y) == kWhite, At(mx, y) == kWhite) << pen.width << ": " << x << "," << y;
+        ASSERT_EQ(At(x, y) == kWhite, At(x, my) == kWhite) << pen.width << ": " << x << "," << y;
+        // The outline is closed: no filled pixel touches the background.
+        if (At(x, y) != kRed) continue;
+        for (const Point n : {Point{x - 1, y}, Point{x + 1, y}, Point{x, y - 1}, Point{x, y + 1}})
+          ASSERT_NE(At(n.x, n.y), kWhite) << pen.width << ": " << x << "," << y;
+      }
+  }
+}
+
 TEST_F(DeviceContextTest, ArcRunsCounterClockwiseFromStartToEnd) {
   // From the top of the circle to its left side: the upper-left quarter only.
   Paint([](QtDeviceContext& dc) { dc.Arc({10, 10, 41, 41}, {25, 0}, {0, 25}); });

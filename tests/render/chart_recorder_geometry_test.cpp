@@ -61,13 +61,14 @@ TEST_F(ChartRecorderGeometryTest, EveryPartAtFontSizeOne) {
            Case{"step forward", g.ChartStepForwardButtonRect(m_index), {207, 197, 232, 222}},
            Case{"to end", g.ChartToEndButtonRect(m_index), {232, 197, 257, 222}},
            Case{"print", g.ChartPrintButtonRect(m_index), {300, 197, 325, 222}},
-           Case{"cursor mode", g.ChartCursorModeRect(m_index), {93, 209, 114, 222}},
-           Case{"cursor mode 1", g.ChartCursorModeButton1Rect(m_index), {114, 209, 135, 222}},
-           Case{"cursor mode 2", g.ChartCursorModeButton2Rect(m_index), {135, 209, 156, 222}},
-           Case{"cursor 1", g.ChartCursor1Rect(m_index), {160, 209, 173, 222}},
-           Case{"cursor 1 button", g.ChartCursor1ButtonRect(m_index), {176, 209, 189, 222}},
-           Case{"cursor 2", g.ChartCursor2Rect(m_index), {193, 209, 206, 222}},
-           Case{"cursor 2 button", g.ChartCursor2ButtonRect(m_index), {209, 209, 222, 222}},
+           // The cursor row spaced evenly between the step buttons.
+           Case{"cursor mode", g.ChartCursorModeRect(m_index), {73, 209, 94, 222}},
+           Case{"cursor mode 1", g.ChartCursorModeButton1Rect(m_index), {94, 209, 115, 222}},
+           Case{"cursor mode 2", g.ChartCursorModeButton2Rect(m_index), {115, 209, 136, 222}},
+           Case{"cursor 1", g.ChartCursor1Rect(m_index), {140, 209, 153, 222}},
+           Case{"cursor 1 button", g.ChartCursor1ButtonRect(m_index), {156, 209, 169, 222}},
+           Case{"cursor 2", g.ChartCursor2Rect(m_index), {173, 209, 186, 222}},
+           Case{"cursor 2 button", g.ChartCursor2ButtonRect(m_index), {189, 209, 202, 222}},
            Case{"time/div", g.ChartTimeDivRect(m_index), {266, 209, 279, 222}},
            Case{"time/div button", g.ChartTimeDivButtonRect(m_index), {283, 209, 296, 222}},
            Case{"field 0 upper up", g.ChartFieldUpperUpRect(m_index, 0), {290, 49, 301, 55}},
@@ -77,6 +78,32 @@ TEST_F(ChartRecorderGeometryTest, EveryPartAtFontSizeOne) {
            Case{"field 1 upper up", g.ChartFieldUpperUpRect(m_index, 1), {290, 101, 301, 107}},
        })
     EXPECT_EQ(c.rect, c.expected) << c.name;
+}
+
+// The Cursor Mode boxes start a strip square and a quarter of the free room
+// after the step-back button, and the cursor pairs follow a quarter of
+// the room measured from that button apart; in a recorder too narrow for
+// those to clear the step-forward button, the row is spaced evenly.
+TEST_F(ChartRecorderGeometryTest, TheCursorRowKeepsItsSpacingWhereItClearsTheStepButtons) {
+  Recorder().widthfactor = 50.0;
+  const ChartRecorderGeometry& g = m_geometry;
+  EXPECT_EQ(g.ChartStepForwardButtonRect(m_index), (Rect{332, 197, 357, 222}));
+  EXPECT_EQ(g.ChartCursorModeRect(m_index), (Rect{124, 209, 145, 222}));
+  EXPECT_EQ(g.ChartCursor1Rect(m_index), (Rect{222, 209, 235, 222}));
+  EXPECT_EQ(g.ChartCursor2Rect(m_index), (Rect{286, 209, 299, 222}));
+  EXPECT_EQ(g.ChartCursor2ButtonRect(m_index), (Rect{302, 209, 315, 222}));
+
+  for (const double width : {36.0, 40.0}) {
+    Recorder().widthfactor = width;
+    const int back = g.ChartStepBackButtonRect(m_index).right;
+    const int forward = g.ChartStepForwardButtonRect(m_index).left;
+    const int before = g.ChartCursorModeRect(m_index).left - back;
+    EXPECT_GT(before, 0) << width;
+    EXPECT_EQ(g.ChartCursor1Rect(m_index).left - g.ChartCursorModeButton2Rect(m_index).right, before) << width;
+    EXPECT_EQ(g.ChartCursor2Rect(m_index).left - g.ChartCursor1ButtonRect(m_index).right, before) << width;
+    EXPECT_GE(forward - g.ChartCursor2ButtonRect(m_index).right, before) << width;
+    EXPECT_LT(forward - g.ChartCursor2ButtonRect(m_index).right, before + 4) << width;
+  }
 }
 
 TEST_F(ChartRecorderGeometryTest, PartsStayInsideTheObjectAndTheStripSquaresTouchAtEveryFontSize) {

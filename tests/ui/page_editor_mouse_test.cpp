@@ -158,6 +158,72 @@ TEST_F(PageEditorMouseTest, ADoubleClickIsAPressAndALostFocusEndsADrag) {
   EXPECT_FALSE(ui->Mouse().Tracking());
 }
 
+// What the user drags: one object by its middle or by a handle, or the
+// whole selection by one of its objects.
+enum class DragKind { Move, Resize, Group };
+
+class PageEditorDragTest : public PageEditorMouseTest, public ::testing::WithParamInterface<DragKind> {
+protected:
+  // Selects as the drag needs, presses on the first lamp and returns the
+  // grabbed point.
+  QPoint Grab() {
+    Click(Inside(RectOf(Lamp(0))));
+    if (GetParam() == DragKind::Group) Click(Inside(RectOf(Lamp(1))), Qt::ControlModifier);
+    const Rect r = RectOf(Lamp(0));
+    const QPoint grabbed = GetParam() == DragKind::Resize ? BottomRightHandle(r) : Inside(r);
+    doc.SetModifiedFlag(false);
+    Press(grabbed);
+    return grabbed;
+  }
+};
+
+TEST_P(PageEditorDragTest, AReleaseFarPastTheEdgeLeavesTheGrabbedPointOnThePage) {
+  PlaceThreeLamps();
+  const Rect before = RectOf(Lamp(0));
+  const QPoint grabbed = Grab();
+  const QPoint far = grabbed + QPoint(5000, 3000);
+  MoveTo(grabbed + QPoint(300, 200));
+  MoveTo(far);
+  Release(far);
+  const Rect after = RectOf(Lamp(0));
+  ASSERT_NE(after, before);
+  const QPoint now = GetParam() == DragKind::Resize
+                         ? BottomRightHandle(after)
+                         : grabbed + QPoint(after.left - before.left, after.top - before.top);
+  EXPECT_TRUE(Viewport()->rect().contains(now)) << now.x() << "," << now.y();
+  EXPECT_GT(now.x(), Viewport()->width() - 20);
+  EXPECT_GT(now.y(), Viewport()->height() - 20);
+}
+
+TEST_P(PageEditorDragTest, EscapeInTheMiddleOfADragKeepsEverythingWhereItWas) {
+  PlaceThreeLamps();
+  const Rect before = RectOf(Lamp(0));
+  const QPoint grabbed = Grab();
+  MoveTo(grabbed + QPoint(60, 40));
+  EXPECT_FALSE(ui->Mouse().Feedback().empty());
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(ui->Mouse().Feedback().empty());
+  MoveTo(grabbed + QPoint(90, 70));
+  Release(grabbed + QPoint(90, 70));
+  EXPECT_EQ(RectOf(Lamp(0)), before);
+  EXPECT_EQ(doc.m_signallamps[1].x, 250);
+  EXPECT_EQ(View().m_dragstate, 0);
+  EXPECT_FALSE(ui->Mouse().Tracking());
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(page.m_numselected, GetParam() == DragKind::Group ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, PageEditorDragTest,
+                         ::testing::Values(DragKind::Move, DragKind::Resize, DragKind::Group),
+                         [](const ::testing::TestParamInfo<DragKind>& drag) {
+                           switch (drag.param) {
+                             case DragKind::Move: return "Move";
+                             case DragKind::Resize: return "Resize";
+                             case DragKind::Group: return "Group";
+                           }
+                           return "";
+                         });
+
 TEST_F(PageEditorMouseTest, ArrowKeysNudgeTheSelection) {
   PlaceThreeLamps();
   Click(Inside(RectOf(Lamp(0))));

@@ -10,6 +10,7 @@
 #include "render/chart/chart_plot_drawing.h"
 #include "render/chart/chart_texts.h"
 #include "render/edge_lines.h"
+#include "render/fitted_font.h"
 #include "render/font_cell.h"
 #include "render/selection.h"
 
@@ -101,7 +102,8 @@ void DrawLabelButton(DrawingContext& context, const Rect& rect, int pressed, con
 // An arrow fills its square as rows of lines, apex up or down, with a lit
 // and a shaded edge.
 void DrawArrow(DeviceContext& dc, const Rect& square, bool up, int pressed) {
-  const Rect s = Offset(square, pressed, pressed);
+  const int shift = pressed != 0 ? 1 : 0;
+  const Rect s = Offset(square, shift, shift);
   const int rows = std::max(Height(s) - 1, 1);
   const int mid = (s.left + s.right - 1) / 2;
   const int halfmax = (Width(s) - 1) / 2;
@@ -127,14 +129,21 @@ void DrawLegendCard(DrawingContext& context, ChartRecorderGeometry& geometry, in
   const auto slot = static_cast<std::size_t>(f);
   const int cw = cell.cw;
   const int ch = cell.ch;
-  const Rect card{plot.right + cw / 3, plot.top + Trunc(field.order * 2.1 * ch), obj.right - cw / 3 - 1,
-                  plot.top + Trunc(1.85 * ch + field.order * 2.1 * ch)};
+  const int row = ChartLegendRow(field);
+  const Rect card{plot.right + cw / 3, plot.top + Trunc(row * 2.1 * ch), obj.right - cw / 3 - 1,
+                  plot.top + Trunc(1.85 * ch + row * 2.1 * ch)};
   const int line = Trunc(0.6 * ch);
   const Rect title{card.left, card.top, card.right, card.top + line};
   const Rect unitline{card.left + cw / 4, card.top + line, card.right - cw / 4 - 1, card.top + 2 * line};
   const Rect positionline{unitline.left, unitline.bottom, unitline.right, unitline.bottom + line};
+  // The arrows stand in the middle of the legend column, where the value
+  // boxes would reach over their tips by a pixel or two: a box starts where
+  // they end. Printed, the card has no arrows.
+  const Rect arrows = geometry.ChartFieldUpperUpRect(index, f);
   const auto valueBox = [&](const Rect& l) {
-    return Rect{l.right - (3 * cw + cell.pw), l.top + ch / 8 - cell.pw, l.right, l.bottom - ch / 8 + cell.pw};
+    const int left = l.right - (3 * cw + cell.pw);
+    return Rect{scheme.printed ? left : std::max(left, arrows.right), l.top + ch / 8 - cell.pw, l.right,
+                l.bottom - ch / 8 + cell.pw};
   };
   state.unitdivboxes[slot] = valueBox(unitline);
   state.positionboxes[slot] = valueBox(positionline);
@@ -158,17 +167,7 @@ void DrawLegendCard(DrawingContext& context, ChartRecorderGeometry& geometry, in
   {
     SelectedPen pen(dc, SolidPen(1, scheme.cardoutline));
     SelectedBrush brush(dc, SolidBrush(scheme.card));
-    // Corners cut by half a cell stand in for the rounded card.
-    const int k = cw / 2;
-    const std::array<Point, 8> corners{Point{card.left + k, card.top},
-                                       Point{card.right - 1 - k, card.top},
-                                       Point{card.right - 1, card.top + k},
-                                       Point{card.right - 1, card.bottom - 1 - k},
-                                       Point{card.right - 1 - k, card.bottom - 1},
-                                       Point{card.left + k, card.bottom - 1},
-                                       Point{card.left, card.bottom - 1 - k},
-                                       Point{card.left, card.top + k}};
-    dc.Polygon(corners);
+    dc.RoundRect(card, {cw, cw});
   }
   {
     SelectedFont font(dc, ChartTitleFont(r, context.view));
@@ -177,9 +176,18 @@ void DrawLegendCard(DrawingContext& context, ChartRecorderGeometry& geometry, in
       SelectedTextColour colour(dc, scheme.cardtitle.value_or(static_cast<Colour>(field.colour)));
       dc.DrawText(field.label, title, kOneLineCentred);
     }
+    // A caption wider than the room left of the arrows is drawn smaller
+    // rather than under them; both captions keep one size.
+    const int captionright = scheme.printed ? state.unitdivboxes[slot].left : arrows.left;
+    const Rect unitcaption{unitline.left, unitline.top, captionright, unitline.bottom};
+    const Rect positioncaption{positionline.left, positionline.top, captionright, positionline.bottom};
+    const std::string_view wider = dc.GetTextExtent(kUnitDivCaption).cx > dc.GetTextExtent(kPositionCaption).cx
+                                       ? kUnitDivCaption
+                                       : kPositionCaption;
+    SelectFittedFont(dc, ChartTitleFont(r, context.view), wider, Width(unitcaption));
     SelectedTextColour colour(dc, Grey(0));
-    dc.DrawText(kUnitDivCaption, unitline, kOneLineLeft);
-    dc.DrawText(kPositionCaption, positionline, kOneLineLeft);
+    dc.DrawText(kUnitDivCaption, unitcaption, kOneLineLeft);
+    dc.DrawText(kPositionCaption, positioncaption, kOneLineLeft);
   }
   if (!scheme.printed) {
     DrawArrow(dc, geometry.ChartFieldUpperUpRect(index, f), true, field.unitdivuppressed);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "render/font_cell.h"
 #include "texts/number_texts.h"
 
 namespace korvix {
@@ -13,15 +14,16 @@ constexpr double kTitleTenthsPerSize = 3.8;
 }  // namespace
 
 Font ChartTextFont(const ChartRecorderRecord& r, const ViewState& view) {
-  return Font{std::string(kFaceTimesNewRoman), r.sizecode * kTextTenthsPerSize * view.m_fontfactor};
+  return Font{std::string(kFaceTimesNewRoman), FontSizeCode(r.sizecode) * kTextTenthsPerSize * view.m_fontfactor};
 }
 
 Font ChartTitleFont(const ChartRecorderRecord& r, const ViewState& view) {
-  return Font{std::string(kFaceTimesNewRoman), static_cast<int>(view.m_fontfactor * r.sizecode * kTitleTenthsPerSize)};
+  return Font{std::string(kFaceTimesNewRoman),
+              static_cast<int>(view.m_fontfactor * FontSizeCode(r.sizecode) * kTitleTenthsPerSize)};
 }
 
 Font ChartValueFont(const ChartRecorderRecord& r, const ViewState& view) {
-  return Font{std::string(kFaceArialUnicode), r.sizecode * kTextTenthsPerSize * view.m_fontfactor};
+  return Font{std::string(kFaceArialUnicode), FontSizeCode(r.sizecode) * kTextTenthsPerSize * view.m_fontfactor};
 }
 
 double HundredthsOf(std::string_view text) {

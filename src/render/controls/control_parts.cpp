@@ -22,7 +22,7 @@ int ScaledCellHeight(const ViewState& view, int sizecode) { return FontCellSize(
 int BevelEdge(const ViewState& view) { return DoubleEdges(view) ? 4 : 2; }
 
 Font ObjectFont(std::string_view face, int sizecode, const ViewState& view, int tenthspercode) {
-  return Font{std::string(face), sizecode * view.m_fontfactor * tenthspercode};
+  return Font{std::string(face), FontSizeCode(sizecode) * view.m_fontfactor * tenthspercode};
 }
 
 void DrawLabel(DeviceContext& dc, std::string_view text, const Rect& rect, const Font& font, Colour colour,

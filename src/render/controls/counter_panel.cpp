@@ -14,14 +14,14 @@ constexpr Colour kGlyphColour = Grey(0);
 int Trunc(double value) { return static_cast<int>(value); }
 
 int TitlePartWidth(const ViewState& view, int titlechars, int sizecode) {
-  return SnapExtent(ScaledCellWidth(view, sizecode) * titlechars, view.m_gridsize);
+  return SnapExtent(CellExtent(ScaledCellWidth(view, sizecode), titlechars), view.m_gridsize);
 }
 
 }  // namespace
 
 Rect CounterValueBox(const ViewState& view, const Rect& object, int titlechars, double widthfactor, int sizecode) {
   const int left = object.left + TitlePartWidth(view, titlechars, sizecode);
-  const int width = SnapExtent(Trunc(ScaledCellWidth(view, sizecode) * widthfactor), view.m_gridsize);
+  const int width = SnapExtent(CellExtent(ScaledCellWidth(view, sizecode), widthfactor), view.m_gridsize);
   const int inset = Trunc(0.13 * Height(object));
   return {left, object.top + inset, left + width, object.bottom - inset};
 }

@@ -8,6 +8,7 @@
 #include "render/controls/control_parts.h"
 #include "render/controls/slider_knob.h"
 #include "render/selection.h"
+#include "render/shown_marks.h"
 #include "texts/number_texts.h"
 
 namespace korvix {
@@ -39,12 +40,15 @@ struct Scale {
 void DrawScale(DeviceContext& dc, const ViewState& view, const Scale& s) {
   const std::optional<double> bottom = SliderNumber(s.r.bottomvalue, s.r.valuetype);
   const std::optional<double> top = SliderNumber(s.r.topvalue, s.r.valuetype);
-  const int ticks = s.r.tickmarks;
   const int travel = s.track.ybottom - s.track.ytop;
+  const int ticks = ShownMarks(s.r.tickmarks, travel);
+  const auto tick = [&](int i) {
+    return s.track.ybottom - static_cast<int>(static_cast<long long>(travel) * i / (ticks - 1));
+  };
   if (ticks >= 2) {
     SelectedPen pen(dc, SolidPen(1, kScale));
     for (int i = 0; i < ticks; ++i) {
-      const int y = s.track.ybottom - travel * i / (ticks - 1);
+      const int y = tick(i);
       dc.MoveTo({s.tickleft, y});
       dc.LineTo({s.tickright, y});
     }
@@ -68,7 +72,7 @@ void DrawScale(DeviceContext& dc, const ViewState& view, const Scale& s) {
   }
   for (int i = 0; i < ticks; ++i) {
     const double value = *bottom + (*top - *bottom) * i / (ticks - 1);
-    label(ScaleText(value, s.r.valuetype), s.track.ybottom - travel * i / (ticks - 1));
+    label(ScaleText(value, s.r.valuetype), tick(i));
   }
 }
 

@@ -25,10 +25,11 @@ int SliderPosition(double value, double bottom, double top, int ybottom, int yto
 }
 
 Rect SliderControlRect(const SliderControlRecord& record, const ViewState& view) {
-  const int width = SnapExtent(Trunc(ScaledCellWidth(view, record.sizecode) * record.widthfactor), view.m_gridsize);
-  const int height = SnapExtent(Trunc(ScaledCellHeight(view, record.sizecode) * record.heightfactor), view.m_gridsize);
-  const int left = record.x * view.m_fontfactor - view.m_scrollx;
-  const int top = record.y * view.m_fontfactor - view.m_scrolly;
+  const int width = SnapExtent(CellExtent(ScaledCellWidth(view, record.sizecode), record.widthfactor), view.m_gridsize);
+  const int height =
+      SnapExtent(CellExtent(ScaledCellHeight(view, record.sizecode), record.heightfactor), view.m_gridsize);
+  const int left = PagePixels(record.x, view.m_fontfactor) - view.m_scrollx;
+  const int top = PagePixels(record.y, view.m_fontfactor) - view.m_scrolly;
   return {left, top, left + width, top + height};
 }
 

@@ -59,6 +59,7 @@ DialLayout Layout(DeviceContext& dc, const ViewState& view, const Rect& rect, co
   SelectedFont titlefont(dc, l.titlefont);
   const int titleheight = dc.GetTextExtent("T").cy;
   l.titlebox = {cx - half, cy - static_cast<int>(r * 0.3) - titleheight, cx + half, cy - static_cast<int>(r * 0.3)};
+  KeepShownMarks(l.scale);
   return l;
 }
 
@@ -76,9 +77,9 @@ void PaintFace(DeviceContext& dc, const ViewState& view, const DialLayout& l, co
     DrawArcBand(dc, l.scale, l.scale.radius - l.scale.majorlength / 2, static_cast<int>(l.scale.majorlength / 2),
                 *warning, 1.0, kWarningColour);
   DrawArcMarks(dc, l.scale);
-  if (record.showvalues && record.tickmarks >= 2) {
+  if (record.showvalues && l.scale.ticks >= 2) {
     std::vector<std::string> labels;
-    for (int k = 0; k < record.tickmarks; ++k) labels.push_back(TickLabel(record, k, record.tickmarks));
+    for (int k = 0; k < l.scale.ticks; ++k) labels.push_back(TickLabel(record, k, l.scale.ticks));
     DrawArcLabels(dc, l.scale, labels, l.labelradius, l.labelfont, record.gaugecolor);
   }
   DrawTextLine(dc, record.title, l.titlebox, l.titlefont, record.gaugecolor);

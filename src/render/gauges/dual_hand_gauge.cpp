@@ -36,7 +36,7 @@ DualHandLayout Layout(DeviceContext& dc, const ViewState& view, const Rect& rect
   DualHandLayout l;
   l.round = RoundFaceIn(view, rect);
   const double r = l.round.radius;
-  l.scale = FullTurnScale(view, l.round, kDigits + 1, record.submarks, record.gaugecolor);
+  l.scale = FullTurnScale(view, l.round, kDigits, record.submarks, record.gaugecolor);
   l.longlength = r * 0.8;
   l.longwidth = std::max(3.0, r * 0.05);
   l.shortlength = r * 0.52;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "render/font_cell.h"
 #include "render/selection.h"
+#include "render/shown_marks.h"
 
 namespace korvix {
 
@@ -25,7 +28,7 @@ constexpr int kFigureSlack = 2;
 }  // namespace
 
 Font GaugeFont(std::string_view face, const ViewState& view, int sizecode, int tenthspercode) {
-  return Font{std::string(face), sizecode * view.m_fontfactor * tenthspercode};
+  return Font{std::string(face), FontSizeCode(sizecode) * view.m_fontfactor * tenthspercode};
 }
 
 void DrawTextLine(DeviceContext& dc, std::string_view text, const Rect& rect, const Font& font, Colour colour,
@@ -216,6 +219,28 @@ void DrawLineMarks(DeviceContext& dc, const LineScale& scale) {
     for (int m = 1; m <= scale.submarks; ++m)
       mark(at + static_cast<double>(m) / (scale.submarks + 1) / steps, scale.minorlength, scale.minorpen);
   }
+}
+
+namespace {
+
+void KeepShown(int& ticks, int& submarks, double pixels) {
+  if (ticks < 2) return;
+  const int most = ShownMarks(std::numeric_limits<int>::max(), pixels);
+  ticks = std::min(ticks, most);
+  submarks = std::clamp(submarks, 0, std::max(most / (ticks - 1) - 1, 0));
+}
+
+}  // namespace
+
+void KeepShownMarks(ArcScale& scale) {
+  const double sweep = std::abs(scale.angle(1.0) - scale.angle(0.0));
+  KeepShown(scale.ticks, scale.submarks, Radians(sweep) * scale.radius);
+}
+
+void KeepShownMarks(LineScale& scale) {
+  const double length = std::max(std::abs(static_cast<double>(scale.full.x) - scale.zero.x),
+                                 std::abs(static_cast<double>(scale.full.y) - scale.zero.y));
+  KeepShown(scale.ticks, scale.submarks, length);
 }
 
 int RaisedBezelInset(const ViewState& view) { return DoubleEdges(view) ? 5 : 3; }

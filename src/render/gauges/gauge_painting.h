@@ -7,6 +7,7 @@
 #include "render/colour.h"
 #include "render/device_context.h"
 #include "render/rect.h"
+#include "render/shown_marks.h"
 #include "render/view_state.h"
 
 namespace korvix {
@@ -120,5 +121,10 @@ struct LineScale {
 };
 Point LinePoint(const LineScale& scale, double fraction);
 void DrawLineMarks(DeviceContext& dc, const LineScale& scale);
+
+// Cuts a scale's tick and sub marks to those it shows (ShownMarks); the
+// drawing and the labels of the ticks then follow its counts.
+void KeepShownMarks(ArcScale& scale);
+void KeepShownMarks(LineScale& scale);
 
 }  // namespace korvix

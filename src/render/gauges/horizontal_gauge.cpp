@@ -61,6 +61,7 @@ HorizontalLayout Layout(DeviceContext& dc, const ViewState& view, const Rect& re
   l.scale.submarks = record.submarks;
   l.scale.majorpen = SolidPen(1, record.gaugecolor);
   l.scale.minorpen = SolidPen(1, record.gaugecolor);
+  KeepShownMarks(l.scale);
   return l;
 }
 
@@ -77,10 +78,10 @@ void Paint(DeviceContext& dc, const ViewState& view, const Rect& rect, const Hor
     dc.FillRect({left, l.warningstrip.top, l.warningstrip.right, l.warningstrip.bottom}, kWarningColour);
   }
   DrawLineMarks(dc, l.scale);
-  if (record.showvalues && record.tickmarks >= 2) {
-    for (int k = 0; k < record.tickmarks; ++k) {
-      const std::string label = TickLabel(record, k, record.tickmarks);
-      const Point mark = LinePoint(l.scale, static_cast<double>(k) / (record.tickmarks - 1));
+  if (record.showvalues && l.scale.ticks >= 2) {
+    for (int k = 0; k < l.scale.ticks; ++k) {
+      const std::string label = TickLabel(record, k, l.scale.ticks);
+      const Point mark = LinePoint(l.scale, static_cast<double>(k) / (l.scale.ticks - 1));
       const Rect box = TextBoxAt(dc, label, l.labelfont, mark);
       DrawTextLine(dc, label, Offset(box, 0, l.labeltop - box.top), l.labelfont, record.gaugecolor);
     }

@@ -55,6 +55,7 @@ LevelLayout Layout(DeviceContext& dc, const ViewState& view, const Rect& rect, c
   l.scale.majorlength = std::max(3 * f, width / 10);
   l.scale.majorpen = SolidPen(1, record.gaugecolor);
   l.labelleft = l.scale.zero.x + l.scale.majorlength + f;
+  KeepShownMarks(l.scale);
   return l;
 }
 
@@ -90,10 +91,10 @@ void DrawLevelGauge(DrawingContext& context, int index) {
     DrawSeenMark(dc, view, l, scale, record.maxseen);
   }
   DrawLineMarks(dc, l.scale);
-  if (record.showvalues && record.tickmarks >= 2) {
-    for (int k = 0; k < record.tickmarks; ++k) {
-      const std::string label = TickLabel(record, k, record.tickmarks);
-      const Point at = LinePoint(l.scale, static_cast<double>(k) / (record.tickmarks - 1));
+  if (record.showvalues && l.scale.ticks >= 2) {
+    for (int k = 0; k < l.scale.ticks; ++k) {
+      const std::string label = TickLabel(record, k, l.scale.ticks);
+      const Point at = LinePoint(l.scale, static_cast<double>(k) / (l.scale.ticks - 1));
       const Rect box = TextBoxAt(dc, label, l.labelfont, at);
       DrawTextLine(dc, label, Offset(box, l.labelleft - box.left, 0), l.labelfont, record.gaugecolor);
     }

@@ -58,6 +58,7 @@ MeterLayout Layout(DeviceContext& dc, const ViewState& view, const Rect& rect, c
   l.needlelength = r * 0.86;
   l.needlewidth = std::max(3.0, r * 0.06);
   l.labelradius = r * 0.68;
+  KeepShownMarks(l.scale);
   return l;
 }
 
@@ -75,9 +76,9 @@ void Paint(DeviceContext& dc, const ViewState& view, const Rect& rect, const Met
     DrawArcBand(dc, l.scale, l.scale.radius - l.scale.majorlength / 2, static_cast<int>(l.scale.majorlength / 2),
                 *warning, 1.0, kWarningColour);
   DrawArcMarks(dc, l.scale);
-  if (record.showvalues && record.tickmarks >= 2) {
+  if (record.showvalues && l.scale.ticks >= 2) {
     std::vector<std::string> labels;
-    for (int k = 0; k < record.tickmarks; ++k) labels.push_back(TickLabel(record, k, record.tickmarks));
+    for (int k = 0; k < l.scale.ticks; ++k) labels.push_back(TickLabel(record, k, l.scale.ticks));
     DrawArcLabels(dc, l.scale, labels, l.labelradius, l.labelfont, record.gaugecolor);
   }
   DrawTextLine(dc, record.title, l.titlebox, l.titlefont, record.gaugecolor, TextFormat::Left);

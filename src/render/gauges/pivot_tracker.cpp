@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -51,7 +52,8 @@ TrackerLayout Layout(DeviceContext& dc, const ViewState& view, const Rect& rect,
   l.scale.centre = centre;
   l.scale.radius = r - StrokeWidth(view);
   l.scale.angle = FullTurnAngle;
-  l.scale.ticks = record.tickmarks >= 2 ? record.tickmarks + 1 : 0;
+  // The last tick falls on the first.
+  l.scale.ticks = record.tickmarks >= 2 ? ShownMarks(record.tickmarks, 2 * std::numbers::pi * l.scale.radius) + 1 : 0;
   l.scale.submarks = record.submarks;
   l.scale.majorlength = r * 0.1;
   l.scale.minorlength = r * 0.05;
@@ -69,6 +71,7 @@ TrackerLayout Layout(DeviceContext& dc, const ViewState& view, const Rect& rect,
   const int cx = static_cast<int>(centre.x);
   const int top = static_cast<int>(centre.y + r * 0.3);
   l.valuebox = {cx - half, top, cx + half, top + valueheight};
+  KeepShownMarks(l.scale);
   return l;
 }
 
@@ -110,10 +113,11 @@ void Paint(DeviceContext& dc, const ViewState& view, const TrackerLayout& l, con
   }
   PaintLimits(dc, view, l, record);
   DrawArcMarks(dc, l.scale);
-  if (record.showvalues && record.tickmarks >= 2) {
-    for (int k = 0; k < record.tickmarks; ++k) {
-      const std::string label = std::to_string(static_cast<int>(std::lround(360.0 * k / record.tickmarks)));
-      const double at = static_cast<double>(k) / record.tickmarks;
+  if (record.showvalues && l.scale.ticks >= 2) {
+    const int marks = l.scale.ticks - 1;
+    for (int k = 0; k < marks; ++k) {
+      const std::string label = std::to_string(static_cast<int>(std::lround(360.0 * k / marks)));
+      const double at = static_cast<double>(k) / marks;
       const Point centre = Pixel(Polar(l.scale.centre, l.labelradius, FullTurnAngle(at)));
       DrawTextLine(dc, label, TextBoxAt(dc, label, l.labelfont, centre), l.labelfont, text);
     }

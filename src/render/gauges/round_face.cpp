@@ -1,6 +1,7 @@
 #include "render/gauges/round_face.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "render/bezel.h"
 #include "render/selection.h"
@@ -37,17 +38,19 @@ bool ClipPartialRedraw(DeviceContext& dc, const Rect& rect, const RoundFace& fac
   });
 }
 
-ArcScale FullTurnScale(const ViewState& view, const RoundFace& round, int ticks, int submarks, Colour colour) {
+ArcScale FullTurnScale(const ViewState& view, const RoundFace& round, int marks, int submarks, Colour colour) {
   ArcScale scale;
   scale.centre = round.centre;
   scale.radius = round.radius * 0.94;
   scale.angle = TurnAngle;
-  scale.ticks = ticks;
+  // The last tick falls on the first.
+  scale.ticks = marks > 0 ? ShownMarks(marks, 2 * std::numbers::pi * scale.radius) + 1 : 0;
   scale.submarks = submarks;
   scale.majorlength = round.radius * 0.12;
   scale.minorlength = round.radius * 0.06;
   scale.majorpen = SolidPen(2 * StrokeWidth(view), colour);
   scale.minorpen = SolidPen(StrokeWidth(view), colour);
+  KeepShownMarks(scale);
   return scale;
 }
 

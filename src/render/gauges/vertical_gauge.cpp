@@ -60,6 +60,7 @@ VerticalLayout Layout(DeviceContext& dc, const ViewState& view, const Rect& rect
   l.scale.majorpen = SolidPen(1, record.gaugecolor);
   l.scale.minorpen = SolidPen(1, record.gaugecolor);
   l.labelleft = l.scale.zero.x + l.scale.majorlength + 2 * f;
+  KeepShownMarks(l.scale);
   return l;
 }
 
@@ -76,10 +77,10 @@ void Paint(DeviceContext& dc, const ViewState& view, const Rect& rect, const Ver
     dc.FillRect({l.warningstrip.left, l.warningstrip.top, l.warningstrip.right, bottom}, kWarningColour);
   }
   DrawLineMarks(dc, l.scale);
-  if (record.showvalues && record.tickmarks >= 2) {
-    for (int k = 0; k < record.tickmarks; ++k) {
-      const std::string label = TickLabel(record, k, record.tickmarks);
-      const Point mark = LinePoint(l.scale, static_cast<double>(k) / (record.tickmarks - 1));
+  if (record.showvalues && l.scale.ticks >= 2) {
+    for (int k = 0; k < l.scale.ticks; ++k) {
+      const std::string label = TickLabel(record, k, l.scale.ticks);
+      const Point mark = LinePoint(l.scale, static_cast<double>(k) / (l.scale.ticks - 1));
       const Rect box = TextBoxAt(dc, label, l.labelfont, mark);
       DrawTextLine(dc, label, Offset(box, l.labelleft - box.left, 0), l.labelfont, record.gaugecolor);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@ namespace korvix {
 
 // Keeps every drawing call with the pen, brush, font and text colour that
 // were selected when it was made, so drawings can be checked call by call.
-// Text measures 8 pixels a character and 16 a line. RectVisible answers
+// Text measures 8 pixels a character and 16 a line, or what `measure` says
+// when it is given. RectVisible answers
 // `visible`, or with a `clip` whether a rectangle shows in it less the
 // rectangles cut out since (the calls themselves are never clipped).
 class RecordingDeviceContext final : public DeviceContext {
@@ -21,6 +23,7 @@ public:
   enum class Op {
     Rectangle,
     Ellipse,
+    RoundRect,
     Polygon,
     FillRect,
     Line,
@@ -37,6 +40,7 @@ public:
   struct Call {
     Op op = Op::Rectangle;
     Rect rect{};                // figure bounds, fill, text or clip rectangle
+    Size corner{};              // RoundRect
     Point from{};               // Line start, Arc start, text or bitmap origin
     Point to{};                 // Line end, Arc end
     std::vector<Point> points;  // Polygon, Polyline
@@ -52,6 +56,7 @@ public:
   };
 
   std::vector<Call> calls;
+  std::function<Size(const Font&, std::string_view)> measure;
   bool visible = true;
   std::optional<Rect> clip;
 
@@ -80,6 +85,11 @@ public:
 
   void Rectangle(const Rect& rect) override { Record(Op::Rectangle).rect = rect; }
   void Ellipse(const Rect& bounds) override { Record(Op::Ellipse).rect = bounds; }
+  void RoundRect(const Rect& rect, Size corner) override {
+    Call& call = Record(Op::RoundRect);
+    call.rect = rect;
+    call.corner = corner;
+  }
   void Polygon(std::span<const Point> points) override {
     Record(Op::Polygon).points.assign(points.begin(), points.end());
   }
@@ -114,7 +124,7 @@ public:
     call.rect = rect;
     call.text = text;
     call.format = format;
-    return kLineHeight;
+    return GetTextExtent(text).cy;
   }
   void JustifiedTextOut(Point origin, std::string_view text, int extra) override {
     Call& call = Record(Op::TextOut);
@@ -123,6 +133,7 @@ public:
     call.extra = extra;
   }
   Size GetTextExtent(std::string_view text) override {
+    if (measure) return measure(m_state.font, text);
     return {static_cast<int>(text.size()) * kCharWidth, kLineHeight};
   }
   void ExcludeClipRect(const Rect& rect) override {

@@ -329,6 +329,10 @@ bool CPageEditorUi::OnViewEvent(QEvent* event) {
       return false;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape && m_mouse.OnEscape()) {
+        Refresh();
+        return true;
+      }
       if (m_page.m_numselected == 0) return false;
       int dx = 0;
       int dy = 0;

@@ -91,6 +91,20 @@ TEST_F(ChartRecorderDrawingTest, EachFieldHasACardWithItsValueBoxesCutOutOfTheCl
   EXPECT_GT(second.top, State().unitdivboxes[0].top);
   const auto cuts = m_dc.Only(Op::ExcludeClipRect);
   EXPECT_TRUE(std::any_of(cuts.begin(), cuts.end(), [&](const auto& call) { return call.rect == second; }));
+  // The cards are rounded by a cell's width (16 at size code 28), over the
+  // face colour they stand on.
+  const auto cards = m_dc.Only(Op::RoundRect);
+  ASSERT_EQ(cards.size(), 2u);
+  for (const auto& card : cards) {
+    EXPECT_EQ(card.corner, (Size{16, 16}));
+    EXPECT_EQ(card.pen.colour, Rgb(51, 51, 76));
+    EXPECT_EQ(card.brush.colour, Grey(153));
+    const auto fills = m_dc.Only(Op::FillRect);
+    EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [&](const auto& fill) {
+      return fill.rect == card.rect && fill.colour == Rgb(102, 102, 115);
+    }));
+  }
+  EXPECT_NE(cards[0].rect.top, cards[1].rect.top);
 }
 
 TEST_F(ChartRecorderDrawingTest, ReadoutsFollowTheCursorModeAndThePaintClearsThePendingUpdate) {
