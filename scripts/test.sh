@@ -76,7 +76,7 @@ background_build build-sanitize
 background_build build-tsan --target korvix_thread_tests
 if $have_clang; then
   background_build build-fuzz --target project_load_fuzzer project_paint_fuzzer profile_read_fuzzer \
-    daqsim_config_fuzzer receive_fuzzer make_fuzz_corpus
+    daqsim_config_fuzzer receive_fuzzer text_import_fuzzer make_fuzz_corpus
 fi
 
 cmake --build build -j "$jobs"
@@ -93,7 +93,7 @@ TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp" \
 if $have_clang; then
   await_build build-fuzz
   corpus=$(mktemp -d "${TMPDIR:-/tmp}/korvix-fuzz.XXXXXX")
-  mkdir "$corpus/project" "$corpus/profile" "$corpus/daqsim" "$corpus/receive"
+  mkdir "$corpus/project" "$corpus/profile" "$corpus/daqsim" "$corpus/receive" "$corpus/textimport"
   build-fuzz/fuzz/make_fuzz_corpus "$corpus/project"
   cp fuzz/corpus/*.kvx "$corpus/project/"
   printf '[Configuration]\nTransmitTimeout=60000\n\n[Ports]\nCOM1=/dev/ttyUSB0\n' >"$corpus/profile/seed.ini"
@@ -110,4 +110,6 @@ if $have_clang; then
   printf 'A23.5\rB?\r' >"$corpus/receive/seed.txt"
   build-fuzz/fuzz/daqsim_config_fuzzer -max_total_time=3 "$corpus/daqsim"
   build-fuzz/fuzz/receive_fuzzer -max_total_time=3 "$corpus/receive"
+  cp tests/data/automation/*.txt "$corpus/textimport/"
+  build-fuzz/fuzz/text_import_fuzzer -max_total_time=3 "$corpus/textimport"
 fi
