@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   korvix::ViewState view;
   DesktopWindow window;
   korvix::ObjectStates states{doc, view};
-  korvix::PageView page{doc, view, window, [](const std::string&) { return std::optional<korvix::Bitmap>(); },
-                        states};
+  korvix::PageView page{doc, view, window, [](const std::string&) { return std::optional<korvix::Bitmap>(); }, states};
   for (int shown = 1; shown <= doc.m_pages.Count(); ++shown) {
     doc.m_curpage = shown;
     page.m_redrawall = 1;

@@ -11,8 +11,7 @@ namespace {
 
 // The most marks a dialog can give a scale: every tick mark and the sub
 // marks between them.
-constexpr int kMostMarksSet =
-    (kMostTickMarks - 1) * (std::max(kMostGaugeSubMarks, kMostWindVaneSubMarks) + 1) + 1;
+constexpr int kMostMarksSet = (kMostTickMarks - 1) * (std::max(kMostGaugeSubMarks, kMostWindVaneSubMarks) + 1) + 1;
 // Longer than any window or page shows whole.
 constexpr double kMostScalePixels = 1 << 16;
 
