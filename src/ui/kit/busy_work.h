@@ -38,7 +38,6 @@ public:
   // Shows the window with `text` and runs the first slice once the loop
   // had its turn. One work at a time.
   void Start(const std::string& text, Slice slice, Done done);
-  bool Active() const { return m_busy != nullptr; }
   // Drops the work under way as the destructor does.
   void Abandon();
 
