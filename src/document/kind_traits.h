@@ -489,28 +489,10 @@ constexpr void VisitKind(ScreenObjectKind kind, F&& f) {
   });
 }
 
-constexpr bool IsPolledKind(ScreenObjectKind kind) {
-  bool polled = false;
-  VisitKind(kind, [&](auto tag) { polled = KindTraits<decltype(tag)::value>::kPolled; });
-  return polled;
-}
-
 constexpr bool SendsCommands(ScreenObjectKind kind) {
   bool sends = false;
   VisitKind(kind, [&](auto tag) { sends = KindTraits<decltype(tag)::value>::kSendsCommands; });
   return sends;
-}
-
-constexpr bool IsLinkedKind(ScreenObjectKind kind) {
-  bool linked = false;
-  VisitKind(kind, [&](auto tag) { linked = KindTraits<decltype(tag)::value>::kLinked; });
-  return linked;
-}
-
-constexpr bool IsNeedleKind(ScreenObjectKind kind) {
-  bool needle = false;
-  VisitKind(kind, [&](auto tag) { needle = KindTraits<decltype(tag)::value>::kNeedle; });
-  return needle;
 }
 
 constexpr bool HasRoundFace(ScreenObjectKind kind) {
@@ -550,12 +532,6 @@ template <const auto& kKinds, class F>
 constexpr void ForEachKindIn(F&& f) {
   [&]<std::size_t... I>(std::index_sequence<I...>) { (f(KindTag<kKinds[I]>{}), ...); }
   (std::make_index_sequence<kKinds.size()>{});
-}
-
-// Calls use(record) with record `index` of `kind`.
-template <class Doc, class Use>
-void WithRecord(Doc& doc, ScreenObjectKind kind, int index, Use&& use) {
-  VisitKind(kind, [&](auto tag) { use(ListOf<decltype(tag)::value>(doc)[index]); });
 }
 
 // Calls f(tag, index, record) for every live object, kind by kind.

@@ -30,9 +30,9 @@ uint32_t ProfileMs(Profile& profile, const char* key, int fallback) {
 
 bool IsSpecial(const std::string& text) { return text == kErrorText || text == kOverflowText; }
 
-// What a run starts each kind with: SetStartValues and StartChartRecorders
-// set the first; the Scripts' StartControls the second; the last keep what
-// they showed.
+// What a run starts each kind with: SetStartValues sets the first, in their
+// order; the Scripts' StartControls the second; the last keep what they
+// showed.
 constexpr std::array kKindsStartedHere = {
     ScreenObjectKind::InputWindow,   ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,
     ScreenObjectKind::MeterGauge,    ScreenObjectKind::VerticalGauge, ScreenObjectKind::HorizontalGauge,
@@ -124,7 +124,6 @@ void ViewRuntime::StartRun() {
   if (m_doc.m_logclearschedule == kClearAtRunLoop) m_datalog.ClearDataLog(ExpandLabelRefs(m_doc.m_datalogfile));
 
   SetStartValues();
-  StartChartRecorders();
   m_scripts.StartControls();
 }
 
@@ -228,6 +227,86 @@ void ViewRuntime::OnQuit() {
   m_pump.LeaveForQuit();
 }
 
+// A needle kind starts from the value it last drew. Every other kind the
+// start sets starts in a StartValue of its own.
+template <ScreenObjectKind K>
+void ViewRuntime::StartValue(int index) {
+  static_assert(KindTraits<K>::kNeedle, "a kind that is no needle starts a run in a StartValue of its own");
+  auto& r = ListOf<K>(m_doc)[index];
+  r.valuetext = *m_runstates.DrawnValue(K, index);
+  Reformat(r.valuetext, ConversionOf(r));
+  Invalidate(K, index, r.page);
+}
+
+template <>
+void ViewRuntime::StartValue<ScreenObjectKind::InputWindow>(int index) {
+  InputWindowRecord& r = m_doc.m_inputwindows[index];
+  if (r.resetonrun == 0) return;
+  r.valuetext = r.resetvalue;
+  Invalidate(ScreenObjectKind::InputWindow, index, r.page);
+}
+
+template <>
+void ViewRuntime::StartValue<ScreenObjectKind::LevelGauge>(int index) {
+  LevelGaugeRecord& r = m_doc.m_levelgauges[index];
+  r.minseen = kLevelLowestUnseen;
+  r.maxseen = kLevelHighestUnseen;
+  r.valuetext.clear();
+  Invalidate(ScreenObjectKind::LevelGauge, index, r.page);
+}
+
+template <>
+void ViewRuntime::StartValue<ScreenObjectKind::DualHandGauge>(int index) {
+  DualHandGaugeRecord& r = m_doc.m_dualhandgauges[index];
+  r.valuetext = "0";
+  Reformat(r.valuetext, ConversionOf(r));
+  Invalidate(ScreenObjectKind::DualHandGauge, index, r.page);
+}
+
+template <>
+void ViewRuntime::StartValue<ScreenObjectKind::PIController>(int index) {
+  m_doc.m_picontrollers[index].valuetext = "0.0";
+  Invalidate(ScreenObjectKind::PIController, index, m_doc.m_picontrollers[index].page);
+}
+
+template <>
+void ViewRuntime::StartValue<ScreenObjectKind::SignalLamp>(int index) {
+  SignalLampRecord& r = m_doc.m_signallamps[index];
+  if (r.resetonrun == 0) return;
+  r.state = r.resetstate != 0 ? 1 : 0;
+  r.valuetext = r.state != 0 ? kLampOnText : kLampOffText;
+  Invalidate(ScreenObjectKind::SignalLamp, index, r.page);
+}
+
+template <>
+void ViewRuntime::StartValue<ScreenObjectKind::EventCounter>(int index) {
+  EventCounterRecord& r = m_doc.m_eventcounters[index];
+  if (r.resetonrun == 0) return;
+  r.valuetext = r.resetvalue;
+  Invalidate(ScreenObjectKind::EventCounter, index, r.page);
+}
+
+// No timer runs yet; one that shows no time shows the time it keeps.
+template <>
+void ViewRuntime::StartValue<ScreenObjectKind::EventTimer>(int index) {
+  EventTimerRecord& r = m_doc.m_eventtimers[index];
+  if (!IsSpecial(r.valuetext)) return;
+  r.valuetext = EventTimerText(r.elapsedms, r.timeformat);
+  m_doc.SetModifiedFlag();
+  Invalidate(ScreenObjectKind::EventTimer, index, r.page);
+}
+
+// A Button Array starts as it stands, drawn afresh.
+template <>
+void ViewRuntime::StartValue<ScreenObjectKind::ButtonArray>(int index) {
+  Invalidate(ScreenObjectKind::ButtonArray, index, m_doc.m_buttonarrays[index].page);
+}
+
+template <>
+void ViewRuntime::StartValue<ScreenObjectKind::ChartRecorder>(int index) {
+  if (m_doc.m_chartrecorders[index].autostart != 0) StartChartRecorder(index);
+}
+
 void ViewRuntime::SetStartValues() {
   StartVariables();
   for (ScriptRecord& script : m_doc.m_scripts) {
@@ -238,18 +317,10 @@ void ViewRuntime::SetStartValues() {
     conditional.armed = 1;
     conditional.actionstarted = 0;
   }
-  for (int i = 0; i < m_doc.m_inputwindows.Count(); ++i) {
-    InputWindowRecord& r = m_doc.m_inputwindows[i];
-    if (r.resetonrun != 0) {
-      r.valuetext = r.resetvalue;
-      Invalidate(ScreenObjectKind::InputWindow, i, r.page);
-    }
-  }
-  StartGauges();
-  StartLampsCountersAndTimers();
-  for (int i = 0; i < m_doc.m_buttonarrays.Count(); ++i) {
-    Invalidate(ScreenObjectKind::ButtonArray, i, m_doc.m_buttonarrays[i].page);
-  }
+  ForEachKindIn<kKindsStartedHere>([this](auto tag) {
+    constexpr ScreenObjectKind K = decltype(tag)::value;
+    for (int i = 0; i < ListOf<K>(m_doc).Count(); ++i) StartValue<K>(i);
+  });
 }
 
 void ViewRuntime::StartVariables() {
@@ -265,67 +336,6 @@ void ViewRuntime::StartVariables() {
     }
     RefreshVariableText(variable);
   }
-}
-
-void ViewRuntime::StartGauges() {
-  for (int i = 0; i < m_doc.m_levelgauges.Count(); ++i) {
-    LevelGaugeRecord& r = m_doc.m_levelgauges[i];
-    r.minseen = kLevelLowestUnseen;
-    r.maxseen = kLevelHighestUnseen;
-    r.valuetext.clear();
-    Invalidate(ScreenObjectKind::LevelGauge, i, r.page);
-  }
-  const auto scale = [this](auto& list, ScreenObjectKind kind) {
-    for (int i = 0; i < list.Count(); ++i) {
-      auto& r = list[i];
-      r.valuetext = *m_runstates.DrawnValue(kind, i);
-      Reformat(r.valuetext, ConversionOf(r));
-      Invalidate(kind, i, r.page);
-    }
-  };
-  scale(m_doc.m_dialgauges, ScreenObjectKind::DialGauge);
-  scale(m_doc.m_metergauges, ScreenObjectKind::MeterGauge);
-  scale(m_doc.m_vertgauges, ScreenObjectKind::VerticalGauge);
-  scale(m_doc.m_horzgauges, ScreenObjectKind::HorizontalGauge);
-  for (int i = 0; i < m_doc.m_dualhandgauges.Count(); ++i) {
-    DualHandGaugeRecord& r = m_doc.m_dualhandgauges[i];
-    r.valuetext = "0";
-    Reformat(r.valuetext, ConversionOf(r));
-    Invalidate(ScreenObjectKind::DualHandGauge, i, r.page);
-  }
-  for (int i = 0; i < m_doc.m_picontrollers.Count(); ++i) {
-    m_doc.m_picontrollers[i].valuetext = "0.0";
-    Invalidate(ScreenObjectKind::PIController, i, m_doc.m_picontrollers[i].page);
-  }
-}
-
-void ViewRuntime::StartLampsCountersAndTimers() {
-  for (int i = 0; i < m_doc.m_signallamps.Count(); ++i) {
-    SignalLampRecord& r = m_doc.m_signallamps[i];
-    if (r.resetonrun == 0) continue;
-    r.state = r.resetstate != 0 ? 1 : 0;
-    r.valuetext = r.state != 0 ? kLampOnText : kLampOffText;
-    Invalidate(ScreenObjectKind::SignalLamp, i, r.page);
-  }
-  for (int i = 0; i < m_doc.m_eventcounters.Count(); ++i) {
-    EventCounterRecord& r = m_doc.m_eventcounters[i];
-    if (r.resetonrun == 0) continue;
-    r.valuetext = r.resetvalue;
-    Invalidate(ScreenObjectKind::EventCounter, i, r.page);
-  }
-  // No timer runs yet; one that shows no time shows the time it keeps.
-  for (int i = 0; i < m_doc.m_eventtimers.Count(); ++i) {
-    EventTimerRecord& r = m_doc.m_eventtimers[i];
-    if (!IsSpecial(r.valuetext)) continue;
-    r.valuetext = EventTimerText(r.elapsedms, r.timeformat);
-    m_doc.SetModifiedFlag();
-    Invalidate(ScreenObjectKind::EventTimer, i, r.page);
-  }
-}
-
-void ViewRuntime::StartChartRecorders() {
-  for (int i = 0; i < m_doc.m_chartrecorders.Count(); ++i)
-    if (m_doc.m_chartrecorders[i].autostart != 0) StartChartRecorder(i);
 }
 
 void ViewRuntime::StartChartRecorder(int index) {

@@ -227,9 +227,10 @@ private:
   void FinishStart();
   void SetStartValues();
   void StartVariables();
-  void StartGauges();
-  void StartLampsCountersAndTimers();
-  void StartChartRecorders();
+  // What object `index` of kind K starts a run with: one for every kind of
+  // the list of kinds the start sets (run_loop_start.cpp).
+  template <ScreenObjectKind K>
+  void StartValue(int index);
 
   // The steps of one pass, and between them the pass's waits.
   void WorkStep();

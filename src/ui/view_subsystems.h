@@ -54,7 +54,6 @@ public:
   CScriptEditorsUi& ScriptEditors() { return *m_scripteditors; }
   CConditionalEditorsUi& ConditionalEditors() { return *m_conditionaleditors; }
   CDataLogUi& DataLog() { return *m_datalog; }
-  void SetChartPrinterChooser(PrinterChooser chooser) { m_chartprinter = std::move(chooser); }
 
 private:
   bool OnViewEvent(QEvent* event);
@@ -75,7 +74,7 @@ private:
   MessageSink& m_messages;
   std::function<void()> m_saveproject;
   // A chart prints on one page: there are no pages to choose among.
-  PrinterChooser m_chartprinter = PrintDialogChooser(PageChoice::AllPages);
+  const PrinterChooser m_chartprinter = PrintDialogChooser(PageChoice::AllPages);
   // These need nothing of the rest.
   MonotonicClock m_clock;
   PulseSoundPlayer m_sound;

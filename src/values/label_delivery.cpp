@@ -55,9 +55,9 @@ private:
   int& m_depth;
 };
 
-// The kinds StoreByLabel gives a delivered value, and those that take it
-// otherwise: a Signal Lamp through the "Conditional" triggers, a Button Array
-// as the sub button it selects.
+// The kinds StoreByLabel gives a delivered value, in the order it gives it,
+// and those that take it otherwise: a Signal Lamp through the "Conditional"
+// triggers, a Button Array as the sub button it selects.
 constexpr std::array kStoredKinds = {
     ScreenObjectKind::DataWindow,    ScreenObjectKind::TextWindow,      ScreenObjectKind::InputWindow,
     ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,       ScreenObjectKind::MeterGauge,
@@ -117,26 +117,57 @@ void LabelValues::DeliverTrigger(const std::string& untrimmed) {
   }
 }
 
+// A polled kind's reading is converted, shown and handed on to the object's
+// forward label. The other kinds store a value each in a way of its own.
 template <ScreenObjectKind K>
-void LabelValues::StoreReadings(const std::string& label, const std::string& value, const LabelHits& hits) {
-  auto& list = ListOf<K>(m_doc);
-  ForEachWithLabel(list, LabelSlot(K), label, hits, [&](int i) {
-    auto& object = list[i];
-    object.valuetext = value;
-    m_refresher.Refresh(object.valuetext, ConversionOf(object));
-    if constexpr (requires { object.sensorto; }) m_state.PIController(i).fresh = 1;
-    Invalidate(K, i, object.page);
-    const std::string& forward = ForwardLabelOf(object);
-    if (!forward.empty()) {
-      // Copies: the delivery may come back round to this object.
-      const std::string target = forward;
-      const std::string reading = object.valuetext;
-      DeliverLabelValue(target, reading);
-    }
-    return true;
-  });
+void LabelValues::StoreValue(int index, const std::string& value) {
+  static_assert(KindTraits<K>::kPolled, "a kind that is not polled stores a value in a StoreValue of its own");
+  auto& object = ListOf<K>(m_doc)[index];
+  object.valuetext = value;
+  m_refresher.Refresh(object.valuetext, ConversionOf(object));
+  if constexpr (requires { object.sensorto; }) m_state.PIController(index).fresh = 1;
+  Invalidate(K, index, object.page);
+  const std::string& forward = ForwardLabelOf(object);
+  if (!forward.empty()) {
+    // Copies: the delivery may come back round to this object.
+    const std::string target = forward;
+    const std::string reading = object.valuetext;
+    DeliverLabelValue(target, reading);
+  }
 }
 
+template <>
+void LabelValues::StoreValue<ScreenObjectKind::TextWindow>(int index, const std::string& value) {
+  m_doc.m_textwindows[index].valuetext = value;
+  Invalidate(ScreenObjectKind::TextWindow, index, m_doc.m_textwindows[index].page);
+}
+
+template <>
+void LabelValues::StoreValue<ScreenObjectKind::InputWindow>(int index, const std::string& value) {
+  m_doc.m_inputwindows[index].valuetext = CleanedOrError(value);
+  Invalidate(ScreenObjectKind::InputWindow, index, m_doc.m_inputwindows[index].page);
+}
+
+// A Pivot Tracker keeps its heading with its run state.
+template <>
+void LabelValues::StoreValue<ScreenObjectKind::PivotTracker>(int index, const std::string& value) {
+  m_state.Pivot(index).position = value;
+  Invalidate(ScreenObjectKind::PivotTracker, index, m_doc.m_pivottrackers[index].page);
+}
+
+template <>
+void LabelValues::StoreValue<ScreenObjectKind::EventCounter>(int index, const std::string& value) {
+  m_doc.m_eventcounters[index].valuetext = IsSpecial(value) ? value : CleanedOrError(value);
+  Invalidate(ScreenObjectKind::EventCounter, index, m_doc.m_eventcounters[index].page);
+}
+
+template <>
+void LabelValues::StoreValue<ScreenObjectKind::EventTimer>(int index, const std::string& value) {
+  StoreTimer(m_doc.m_eventtimers[index], value);
+  Invalidate(ScreenObjectKind::EventTimer, index, m_doc.m_eventtimers[index].page);
+}
+
+// The Variables first, then the kinds in the order of their list.
 void LabelValues::StoreByLabel(const std::string& label, const std::string& value) {
   const LabelHits hits = Hits(label);
   ForEachWithLabel(m_doc.m_variables, kVariableLabelSlot, label, hits, [&](int i) {
@@ -146,46 +177,13 @@ void LabelValues::StoreByLabel(const std::string& label, const std::string& valu
     m_doc.SetModifiedFlag();
     return true;
   });
-  ForEachWithLabel(m_doc.m_datawindows, LabelSlot(ScreenObjectKind::DataWindow), label, hits, [&](int i) {
-    DataWindowRecord& window = m_doc.m_datawindows[i];
-    window.valuetext = value;
-    m_refresher.Refresh(window.valuetext, ConversionOf(window));
-    Invalidate(ScreenObjectKind::DataWindow, i, window.page);
-    return true;
+  ForEachKindIn<kStoredKinds>([&](auto tag) {
+    constexpr ScreenObjectKind K = decltype(tag)::value;
+    ForEachWithLabel(ListOf<K>(m_doc), LabelSlot(K), label, hits, [&](int i) {
+      StoreValue<K>(i, value);
+      return true;
+    });
   });
-  ForEachWithLabel(m_doc.m_textwindows, LabelSlot(ScreenObjectKind::TextWindow), label, hits, [&](int i) {
-    m_doc.m_textwindows[i].valuetext = value;
-    Invalidate(ScreenObjectKind::TextWindow, i, m_doc.m_textwindows[i].page);
-    return true;
-  });
-  ForEachWithLabel(m_doc.m_inputwindows, LabelSlot(ScreenObjectKind::InputWindow), label, hits, [&](int i) {
-    m_doc.m_inputwindows[i].valuetext = CleanedOrError(value);
-    Invalidate(ScreenObjectKind::InputWindow, i, m_doc.m_inputwindows[i].page);
-    return true;
-  });
-  StoreReadings<ScreenObjectKind::LevelGauge>(label, value, hits);
-  StoreReadings<ScreenObjectKind::DialGauge>(label, value, hits);
-  StoreReadings<ScreenObjectKind::MeterGauge>(label, value, hits);
-  StoreReadings<ScreenObjectKind::VerticalGauge>(label, value, hits);
-  StoreReadings<ScreenObjectKind::HorizontalGauge>(label, value, hits);
-  StoreReadings<ScreenObjectKind::DualHandGauge>(label, value, hits);
-  StoreReadings<ScreenObjectKind::WindVane>(label, value, hits);
-  ForEachWithLabel(m_doc.m_pivottrackers, LabelSlot(ScreenObjectKind::PivotTracker), label, hits, [&](int i) {
-    m_state.Pivot(i).position = value;
-    Invalidate(ScreenObjectKind::PivotTracker, i, m_doc.m_pivottrackers[i].page);
-    return true;
-  });
-  ForEachWithLabel(m_doc.m_eventcounters, LabelSlot(ScreenObjectKind::EventCounter), label, hits, [&](int i) {
-    m_doc.m_eventcounters[i].valuetext = IsSpecial(value) ? value : CleanedOrError(value);
-    Invalidate(ScreenObjectKind::EventCounter, i, m_doc.m_eventcounters[i].page);
-    return true;
-  });
-  ForEachWithLabel(m_doc.m_eventtimers, LabelSlot(ScreenObjectKind::EventTimer), label, hits, [&](int i) {
-    StoreTimer(m_doc.m_eventtimers[i], value);
-    Invalidate(ScreenObjectKind::EventTimer, i, m_doc.m_eventtimers[i].page);
-    return true;
-  });
-  StoreReadings<ScreenObjectKind::PIController>(label, value, hits);
 }
 
 }  // namespace korvix

@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto& kPivotLabels = KindTraits<ScreenObjectKind::PivotTracker>::kValueLabels;
 
-// The kinds FindObjectValue reads a value from, in the order it looks.
+// The kinds FindLabelValue reads a value from, in the order it looks.
 constexpr std::array kReadKinds = {
     ScreenObjectKind::DataWindow,    ScreenObjectKind::TextWindow,      ScreenObjectKind::InputWindow,
     ScreenObjectKind::LevelGauge,    ScreenObjectKind::DialGauge,       ScreenObjectKind::MeterGauge,
@@ -22,6 +22,10 @@ constexpr std::array kReadKinds = {
 static_assert(NamesKindsWhere([](auto tag) { return !KindTraits<decltype(tag)::value>::kValueLabels.empty(); },
                               kReadKinds),
               "every kind with a value label can be read");
+
+template <ScreenObjectKind K>
+constexpr bool kReadsEmptyAsZero =
+    K == ScreenObjectKind::DataWindow || K == ScreenObjectKind::LevelGauge || K == ScreenObjectKind::PIController;
 
 constexpr const char* kIllegalOperationCaption = "Illegal Operation";
 constexpr const char* kUnknownLabelStart = "An attempt to use Object ID Label \r";
@@ -38,6 +42,40 @@ std::string AsDecimal(const std::string& text, int base) {
 }
 
 }  // namespace
+
+// A kind reads as the text it shows, hexadecimal and binary values as
+// decimal; a Data Window, Level Gauge or PI-Controller that shows nothing
+// reads, where asked, as a zero shaped like its offset. A kind that reads
+// otherwise, or has more than one value label, has a ReadValue of its own.
+template <ScreenObjectKind K>
+std::string LabelValues::ReadValue(int index, int, bool zeroIfEmpty) {
+  static_assert(KindTraits<K>::kValueLabels.size() == 1, "a kind of several value labels reads them in its own way");
+  static_assert(
+      requires(const RecordOf<K>& r) { r.valuetext; }, "a kind without a value text reads in its own way");
+  const auto& record = ListOf<K>(m_doc)[index];
+  if constexpr (kReadsEmptyAsZero<K>) {
+    if (zeroIfEmpty && record.valuetext.empty()) return ZeroTextLike(record.offset);
+  }
+  if constexpr (requires { record.outputbase; }) return AsDecimal(record.valuetext, record.outputbase);
+  return record.valuetext;
+}
+
+template <>
+std::string LabelValues::ReadValue<ScreenObjectKind::PivotTracker>(int index, int valuelabel, bool) {
+  const PivotTexts& pivot = m_state.Pivot(index);
+  const std::string* const readings[] = {&pivot.position, &pivot.run, &pivot.water, &pivot.sis};
+  static_assert(std::size(readings) == kPivotLabels.size());
+  return *readings[valuelabel];
+}
+
+// A Button Array reads as the title of its sub button that is down.
+template <>
+std::string LabelValues::ReadValue<ScreenObjectKind::ButtonArray>(int index, int, bool) {
+  for (const ButtonArrayButton& button : m_doc.m_buttonarrays[index].buttons) {
+    if (button.isdown) return button.title;
+  }
+  return {};
+}
 
 LabelValues::LabelValues(CKorvixDoc& doc, RunState& state, MessageSink& sink, RunLoopControl& runloop,
                          ObjectActions& actions, ScriptStarter& scripts, RandomSource& random, LookupTables& lookups)
@@ -71,62 +109,27 @@ bool LabelValues::FindLabelValueQuietly(std::string& out, std::string_view label
 
 bool LabelValues::FindLabelValue(std::string& out, std::string_view label, bool zeroIfEmpty, const LabelHits& hits) {
   bool found = false;
-  // The first record of the kind with the label gives `read(record)`.
-  const auto first = [&](auto& list, int slot, auto read, const char* suffix = "") {
-    if (found) return;
-    ForEachWithLabel(
-        list, slot, label, hits,
-        [&](int i) {
-          out = read(list[i], i);
-          found = true;
-          return false;
-        },
-        suffix);
-  };
-  const auto shown = [](const auto& record, int) { return record.valuetext; };
-  // Hexadecimal and binary values read as decimal; an empty one, where
-  // asked, as a zero shaped like the offset.
-  const auto numeric = [&](bool zerorule) {
-    return [&, zerorule](const auto& record, int) {
-      if (zerorule && zeroIfEmpty && record.valuetext.empty()) return ZeroTextLike(record.offset);
-      if constexpr (requires { record.outputbase; }) {
-        return AsDecimal(record.valuetext, record.outputbase);
-      }
-      return record.valuetext;
-    };
-  };
-  first(m_doc.m_variables, kVariableLabelSlot, shown);
-  first(m_doc.m_datawindows, LabelSlot(ScreenObjectKind::DataWindow), numeric(true));
-  first(m_doc.m_textwindows, LabelSlot(ScreenObjectKind::TextWindow), shown);
-  first(m_doc.m_inputwindows, LabelSlot(ScreenObjectKind::InputWindow), shown);
-  first(m_doc.m_levelgauges, LabelSlot(ScreenObjectKind::LevelGauge), numeric(true));
-  first(m_doc.m_dialgauges, LabelSlot(ScreenObjectKind::DialGauge), numeric(false));
-  first(m_doc.m_metergauges, LabelSlot(ScreenObjectKind::MeterGauge), numeric(false));
-  first(m_doc.m_vertgauges, LabelSlot(ScreenObjectKind::VerticalGauge), numeric(false));
-  first(m_doc.m_horzgauges, LabelSlot(ScreenObjectKind::HorizontalGauge), numeric(false));
-  first(m_doc.m_dualhandgauges, LabelSlot(ScreenObjectKind::DualHandGauge), shown);
-  first(m_doc.m_windvanes, LabelSlot(ScreenObjectKind::WindVane), shown);
-  first(m_doc.m_pivottrackers, LabelSlot(ScreenObjectKind::PivotTracker),
-        [&](const auto&, int i) { return m_state.Pivot(i).position; });
-  first(
-      m_doc.m_pivottrackers, LabelSlot(ScreenObjectKind::PivotTracker, 1),
-      [&](const auto&, int i) { return m_state.Pivot(i).run; }, kPivotLabels[1]);
-  first(
-      m_doc.m_pivottrackers, LabelSlot(ScreenObjectKind::PivotTracker, 2),
-      [&](const auto&, int i) { return m_state.Pivot(i).water; }, kPivotLabels[2]);
-  first(
-      m_doc.m_pivottrackers, LabelSlot(ScreenObjectKind::PivotTracker, 3),
-      [&](const auto&, int i) { return m_state.Pivot(i).sis; }, kPivotLabels[3]);
-  first(m_doc.m_signallamps, LabelSlot(ScreenObjectKind::SignalLamp), shown);
-  first(m_doc.m_eventcounters, LabelSlot(ScreenObjectKind::EventCounter), shown);
-  first(m_doc.m_eventtimers, LabelSlot(ScreenObjectKind::EventTimer), shown);
-  first(m_doc.m_buttonarrays, LabelSlot(ScreenObjectKind::ButtonArray), [](const auto& array, int) {
-    for (const ButtonArrayButton& button : array.buttons) {
-      if (button.isdown) return button.title;
-    }
-    return std::string();
+  ForEachWithLabel(m_doc.m_variables, kVariableLabelSlot, label, hits, [&](int i) {
+    out = m_doc.m_variables[i].valuetext;
+    found = true;
+    return false;
   });
-  first(m_doc.m_picontrollers, LabelSlot(ScreenObjectKind::PIController), numeric(true));
+  // The first object with the label gives the value, kind by kind in the
+  // order of the list, each kind's value labels in their order.
+  ForEachKindIn<kReadKinds>([&](auto tag) {
+    constexpr ScreenObjectKind K = decltype(tag)::value;
+    constexpr auto& labels = KindTraits<K>::kValueLabels;
+    for (int n = 0; n < static_cast<int>(labels.size()) && !found; ++n) {
+      ForEachWithLabel(
+          ListOf<K>(m_doc), LabelSlot(K, n), label, hits,
+          [&](int i) {
+            out = ReadValue<K>(i, n, zeroIfEmpty);
+            found = true;
+            return false;
+          },
+          labels[static_cast<std::size_t>(n)]);
+    }
+  });
   return found;
 }
 

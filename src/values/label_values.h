@@ -69,10 +69,13 @@ private:
   void ReportUnknownLabel(std::string_view label);
   void DeliverTrigger(const std::string& value);
   void StoreByLabel(const std::string& label, const std::string& value);
-  // Gauges, Wind Vanes and PI-Controllers: the reading is converted, shown
-  // and handed on to the object's forward label.
+  // What a delivered value does to object `index` of kind K, and what its
+  // value label `valuelabel` reads: one of each for every kind of the lists
+  // beside them (label_delivery.cpp, label_values.cpp).
   template <ScreenObjectKind K>
-  void StoreReadings(const std::string& label, const std::string& value, const LabelHits& hits);
+  void StoreValue(int index, const std::string& value);
+  template <ScreenObjectKind K>
+  std::string ReadValue(int index, int valuelabel, bool zeroIfEmpty);
   bool OnCurrentPage(int page) const { return page == m_doc.m_curpage; }
   void Invalidate(ScreenObjectKind kind, int index, int page);
 

@@ -31,14 +31,13 @@ TEST(ObjectRunStates, ARemovalMovesTheLaterStatesOfItsKindOnly) {
 
 TEST(ObjectRunStates, OnlyTheNeedleKindsKeepADrawnValue) {
   ObjectRunStates states;
-  for (int k = 0; k < kObjectKindCount; ++k) {
-    const ScreenObjectKind kind = KindAt(k);
-    const std::string* drawn = states.DrawnValue(kind, 0);
-    ASSERT_EQ(drawn != nullptr, IsNeedleKind(kind)) << k;
+  ForEachKind([&](auto tag) {
+    const std::string* drawn = states.DrawnValue(tag.value, 0);
+    ASSERT_EQ(drawn != nullptr, KindTraits<decltype(tag)::value>::kNeedle) << KindIndex(tag.value);
     if (drawn != nullptr) {
-      EXPECT_EQ(*drawn, "0") << k;
+      EXPECT_EQ(*drawn, "0") << KindIndex(tag.value);
     }
-  }
+  });
   states.Of<ScreenObjectKind::WindVane>()[1].uneditedtext = "270";
   EXPECT_EQ(*states.DrawnValue(ScreenObjectKind::WindVane, 1), "270");
 }

@@ -45,7 +45,7 @@ TEST_F(ControlDialogsTest, RockerSwitchRefusesAPointInALimitAndStoresTheRepeatRa
     dialog.OkButton()->click();
   });
 
-  editors.EditRockerSwitchProperties(rocker.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::RockerSwitch, rocker.index);
 
   EXPECT_EQ(shownrate, 3);
   EXPECT_EQ(Shown(), std::vector<std::string>{"This field cannot contain a decimal point."});
@@ -79,7 +79,7 @@ TEST_F(ControlDialogsTest, TheInitializationAndResponseChoicesEnableOnlyTheField
     dialog.m_responseexpected->click();
     note();
   });
-  editors.EditRockerSwitchProperties(rocker.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::RockerSwitch, rocker.index);
   EXPECT_EQ(rockerstates, (std::vector<Enabled>{{true, false, true, false},
                                                 {false, true, true, false},
                                                 {false, false, false, false},
@@ -99,7 +99,7 @@ TEST_F(ControlDialogsTest, TheInitializationAndResponseChoicesEnableOnlyTheField
     dialog.m_responseexpected->click();
     note();
   });
-  editors.EditSliderControlProperties(slider.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::SliderControl, slider.index);
   EXPECT_EQ(sliderstates, (std::vector<Enabled>{{false, true, true, true}, {true, false, true, false}}));
 }
 
@@ -118,7 +118,7 @@ TEST_F(ControlDialogsTest, SliderRefusesEndsThatAreOneNumberAndMovesItsValueToTh
     dialog.OkButton()->click();
   });
 
-  editors.EditSliderControlProperties(slider.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::SliderControl, slider.index);
 
   EXPECT_EQ(Shown(), std::vector<std::string>{"Top Value cannot equal Bottom Value."});
   EXPECT_EQ(shownbottom, "0FF");
@@ -143,7 +143,7 @@ TEST_F(ControlDialogsTest, SignalLampConfirmedWithResetValueOnIsOnWithItsFlashin
     dialog.OkButton()->click();
   });
 
-  editors.EditSignalLampProperties(lamp.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::SignalLamp, lamp.index);
 
   EXPECT_EQ(shownrate, 2);
   const SignalLampRecord& record = doc.m_signallamps[lamp.index];
@@ -167,7 +167,7 @@ TEST_F(ControlDialogsTest, EventCounterRefusesAPointThenShowsItsResetValueWithNa
     dialog.OkButton()->click();
   });
 
-  editors.EditEventCounterProperties(counter.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::EventCounter, counter.index);
 
   EXPECT_EQ(Shown(), std::vector<std::string>{"This field cannot contain a decimal point."});
   EXPECT_TRUE(focused);
@@ -195,7 +195,7 @@ TEST_F(ControlDialogsTest, EventTimerNotesTheCountdownOnceAndRewritesTheResetVal
     dialog.OkButton()->click();
   });
 
-  editors.EditEventTimerProperties(timer.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::EventTimer, timer.index);
 
   EXPECT_EQ(shown, "0:01:30");
   EXPECT_EQ(rewritten, "90.0");
@@ -227,7 +227,7 @@ TEST_F(ControlDialogsTest, EventTimerTabsFromTheIdLabelThroughTheTimeFormatToThe
     for (std::size_t i = 0; i < expected.size(); ++i) stops.push_back(stop = NextTabStop(stop));
   });
 
-  editors.EditEventTimerProperties(timer.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::EventTimer, timer.index);
 
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(stops, expected);
@@ -254,7 +254,7 @@ TEST_F(ControlDialogsTest, PivotTrackerChecksItsLimitsFirstAndHasNoSubMarksWitho
     dialog.OkButton()->click();
   });
 
-  editors.EditPivotTrackerProperties(tracker.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::PivotTracker, tracker.index);
 
   EXPECT_TRUE(subenabled);
   EXPECT_TRUE(help.m_opened.isEmpty());
@@ -278,7 +278,7 @@ TEST_F(ControlDialogsTest, PivotTrackerSubMarksFollowTheTickMarkChoice) {
     dialog.m_tickmarks->setCurrentIndex(3);
     states.emplace_back(dialog.m_submarks->isEnabled(), dialog.m_submarks->currentIndex());
   });
-  editors.EditPivotTrackerProperties(tracker.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::PivotTracker, tracker.index);
   EXPECT_EQ(states, (std::vector<std::pair<bool, int>>{{false, 0}, {true, 0}}));
 }
 
@@ -303,7 +303,7 @@ TEST_F(ControlDialogsTest, PIControllerRefusesItselfAsTargetWithoutOfferingTheSe
     dialog.OkButton()->click();
   });
 
-  editors.EditPIControllerProperties(pi.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::PIController, pi.index);
 
   EXPECT_EQ(Shown(), std::vector<std::string>{"Can not send output value to itself."});
   EXPECT_TRUE(focused);

@@ -211,7 +211,7 @@ protected:
                       VF::LowTrip, VF::ScaleEnd, VF::ScaleStart, VF::WarnLevel},
                      keep);
     else if constexpr (K == PivotTracker)
-      ExpectDeclared(CPivotTrackerDlg(nullptr, messages, chooser, names, fields), fields, {}, keep);
+      ExpectDeclared(CPivotTrackerDlg(nullptr, messages, chooser, fields, names), fields, {}, keep);
     else if constexpr (K == SignalLamp)
       ExpectDeclared(CSignalLampDlg(nullptr, messages, chooser, fields), fields, {StateObjectField::ResetValue}, keep);
     else if constexpr (K == EventCounter)
@@ -221,11 +221,11 @@ protected:
     else if constexpr (K == PushButton)
       ExpectDeclared(CPushButtonDlg(nullptr, chooser, fields, services), fields, {}, keep);
     else if constexpr (K == RockerSwitch)
-      ExpectDeclared(CRockerSwitchDlg(nullptr, messages, chooser, names, fields), fields, {}, keep);
+      ExpectDeclared(CRockerSwitchDlg(nullptr, messages, chooser, fields, names), fields, {}, keep);
     else if constexpr (K == SliderControl)
-      ExpectDeclared(CSliderControlDlg(nullptr, messages, chooser, names, fields), fields, {}, keep);
+      ExpectDeclared(CSliderControlDlg(nullptr, messages, chooser, fields, names), fields, {}, keep);
     else
-      ExpectDeclared(CPIControllerDlg(nullptr, messages, chooser, names, fields), fields, {}, keep);
+      ExpectDeclared(CPIControllerDlg(nullptr, messages, chooser, fields, names), fields, {}, keep);
   }
 
   // What the kind's record keeps of `fields`: a member it does not keep

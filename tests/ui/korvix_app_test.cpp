@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
@@ -263,7 +264,8 @@ TEST_F(KorvixApp, EveryCommandShowsItsPromptInTheFirstPaneWhileThePointerIsOnIt)
   ASSERT_TRUE(app->InitInstance({}));
   CMainFrame& frame = *app->MainFrame();
   frame.SetRecentFiles({"/a.kvx", "/b.kvx", "/c.kvx", "/d.kvx"});
-  QLabel* first = frame.StatusPane(0);
+  QLabel* first = frame.statusBar()->findChild<QLabel*>("pane0");
+  ASSERT_NE(first, nullptr);
   std::set<int> hovered;
   const auto expectprompt = [&](QAction* action, const char* where) {
     const auto id = static_cast<CommandId>(action->data().toInt());
@@ -292,7 +294,7 @@ TEST_F(KorvixApp, EveryCommandShowsItsPromptInTheFirstPaneWhileThePointerIsOnIt)
     ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
     QTest::mouseMove(button);
     expectprompt(action, "toolbar button");
-    QTest::mouseMove(frame.StatusPane(1));
+    QTest::mouseMove(frame.statusBar()->findChild<QLabel*>("pane1"));
     EXPECT_EQ(first->text(), "") << action->text().toStdString();
   }
   for (CommandId id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_APP_ABOUT, ID_VIEW_LOG_FILE, ID_FILE_PRINT})

@@ -44,7 +44,7 @@ TEST_F(PropertyDialogsTest, TextBoxDialogRefusesABorderOfTwentyOneAndStoresWhatT
     dialog.OkButton()->click();
   });
 
-  editors.EditTextBoxProperties(box.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::TextBox, box.index);
 
   EXPECT_EQ(Shown(), std::vector<std::string>{"Please enter an integer between 0 and 20."});
   EXPECT_TRUE(focused);
@@ -74,7 +74,7 @@ TEST_F(PropertyDialogsTest, TextWindowDialogRefusesADigitsOnlyLabelThenShowsTheD
     dialog.OkButton()->click();
   });
 
-  editors.EditTextWindowProperties(tw.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::TextWindow, tw.index);
 
   EXPECT_EQ(Shown(), std::vector<std::string>{"ID label must contain at least one non-numerical character."});
   EXPECT_TRUE(focused);
@@ -89,7 +89,7 @@ TEST_F(PropertyDialogsTest, DeleteRemovesTheObjectWithoutAQuestion) {
   const ScreenObject tw = PlaceSelected(ScreenObjectKind::TextWindow);
   WhenShown<CTextWindowDlg>([](CTextWindowDlg& dialog) { dialog.DeleteButton()->click(); });
 
-  editors.EditTextWindowProperties(tw.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::TextWindow, tw.index);
 
   EXPECT_EQ(doc.m_textwindows.Count(), 0);
   EXPECT_EQ(page.m_numselected, 0);
@@ -106,7 +106,7 @@ TEST_F(PropertyDialogsTest, F1MovesTheFocusToOkAndOpensTheDialogsHelpPage) {
     okfocused = dialog.focusWidget() == dialog.OkButton();
   });
 
-  editors.EditTextBoxProperties(box.index);
+  editors.OpenPropertyEditor(ScreenObjectKind::TextBox, box.index);
 
   EXPECT_EQ(help.m_opened, QStringList{"TextBox.htm"});
   EXPECT_TRUE(okfocused);

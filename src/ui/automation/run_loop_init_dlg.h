@@ -27,7 +27,6 @@ public:
 
   Latin1TextEdit* InitCommandsEdit() const { return m_initcommands; }
   Latin1LineEdit* StartScriptEdit() const { return m_startscript; }
-  Latin1TextEdit* ExitCommandsEdit() const { return m_exitcommands; }
 
 protected:
   void OnOK() override;

@@ -27,7 +27,6 @@ public:
   const auto& Table() const { return m_table; }
 
   Latin1LineEdit* FirstField() const { return m_param1; }
-  Latin1LineEdit* SecondField() const { return m_param2; }
   ColourSwatch* FirstColour() const { return m_color1; }
 
 protected:

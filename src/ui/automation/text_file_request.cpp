@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "platform/millisecond_clock.h"
-
 namespace korvix {
 
 TextFileRequests::TextFileRequests(ModelessEditor& editor, QWidget* mainwindow, MessageSink& sink, std::string filename)
@@ -18,11 +16,9 @@ void TextFileRequests::Export(TextFileExport work, std::function<void()> ended) 
   auto exported = std::make_shared<TextFileExport>(std::move(work));
   m_work.Start(
       kExportingText,
-      [exported](CSystemBusyDlg& busy) {
+      [exported](CSystemBusyDlg& busy, const std::function<bool()>& intime) {
         busy.SetRange(0, exported->Count());
-        MonotonicClock clock;
-        const uint32_t start = clock.Now();
-        const bool written = exported->Write([&] { return ElapsedMs(clock.Now(), start) < BusyWork::kSliceMs; });
+        const bool written = exported->Write(intime);
         busy.SetPos(exported->Done() - 1);
         return written;
       },

@@ -28,7 +28,9 @@ void BusyWork::Abandon() {
 
 void BusyWork::RunSlice() {
   if (!m_busy) return Abandon();
-  const bool finished = m_busy->Running() && m_slice(*m_busy);
+  const uint32_t start = m_clock.Now();
+  const std::function<bool()> intime = [this, start] { return ElapsedMs(m_clock.Now(), start) < kSliceMs; };
+  const bool finished = m_busy->Running() && m_slice(*m_busy, intime);
   if (!finished && m_busy && m_busy->Running()) return m_next.start();
   // Taken first: `done` may start the next work, or run for a long while
   // (another window's own loop) with this one long closed.

@@ -55,10 +55,9 @@ void ChartPlotRequests::Save(const std::string& path, const ChartMemory& memory,
   const int length = static_cast<int>(memory.Length());
   m_work.Start(
       kSavingText,
-      [this, writer, length](CSystemBusyDlg& busy) {
+      [writer, length](CSystemBusyDlg& busy, const std::function<bool()>& intime) {
         busy.SetRange(0, length);
-        const uint32_t start = m_clock.Now();
-        const bool written = writer->Write([&] { return WithinSlice(start); });
+        const bool written = writer->Write(intime);
         busy.SetPos(static_cast<int>(writer->Done()));
         return written;
       },
@@ -80,7 +79,7 @@ void ChartPlotRequests::Recall(const std::string& path, ChartMemory& memory, Cha
   auto recall = std::make_shared<PlotRecall>(m_messages, m_clock);
   m_work.Start(
       kLoadingText,
-      [this, recall, path](CSystemBusyDlg& busy) {
+      [recall, path](CSystemBusyDlg& busy, const std::function<bool()>& intime) {
         if (!recall->reader) {
           busy.setEnabled(false);
           if (!recall->memfile.LoadTextFile(path)) return true;
@@ -88,8 +87,7 @@ void ChartPlotRequests::Recall(const std::string& path, ChartMemory& memory, Cha
           busy.SetRange(0, static_cast<int>(recall->memfile.Size()));
           recall->reader = std::make_unique<ChartPlotReader>(recall->memfile.Bytes());
         }
-        const uint32_t start = m_clock.Now();
-        const bool read = recall->reader->Read([&] { return WithinSlice(start); });
+        const bool read = recall->reader->Read(intime);
         busy.SetPos(static_cast<int>(recall->reader->Done()));
         return read;
       },

@@ -42,7 +42,6 @@ public:
 
 private:
   bool Confirmed(const char* caption, const char* question);
-  bool WithinSlice(uint32_t start) { return ElapsedMs(m_clock.Now(), start) < BusyWork::kSliceMs; }
   // The busy window is closed by then; the editor takes input again.
   void Ended();
 

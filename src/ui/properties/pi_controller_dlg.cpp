@@ -65,7 +65,7 @@ CorrectionControls NewCorrectionGroup(QWidget* parent, const char* caption) {
 }  // namespace
 
 CPIControllerDlg::CPIControllerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
-                                   const std::string& namelist, const PIControllerFields& fields)
+                                   const PIControllerFields& fields, const std::string& namelist)
     : PropertyDialog(parent, messages, kCaption, kPIControllerHelpTopic), m_namelist(namelist) {
   const ScreenTextControls screentext = NewScreenTextGroup(this, chooser);
   DeclareScreenText(m_table, screentext);

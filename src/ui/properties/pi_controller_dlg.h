@@ -19,8 +19,8 @@ class CPIControllerDlg final : public PropertyDialog {
   Q_OBJECT
 
 public:
-  CPIControllerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const std::string& namelist,
-                   const PIControllerFields& fields);
+  CPIControllerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
+                   const PIControllerFields& fields, const std::string& namelist);
 
   // What OK accepted, as its check cleaned it; empty before.
   PIControllerFields Fields() const { return m_table.Accepted(); }

@@ -55,7 +55,7 @@ using Id = PivotTrackerField;
 }  // namespace
 
 CPivotTrackerDlg::CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
-                                   const std::string& namelist, const PivotTrackerFields& fields)
+                                   const PivotTrackerFields& fields, const std::string& namelist)
     : PropertyDialog(parent, messages, kCaption, {}) {
   auto* frame = new QGroupBox(kFrameGroup, this);
   auto* frameform = new QFormLayout(frame);

@@ -20,8 +20,8 @@ class CPivotTrackerDlg final : public PropertyDialog {
   Q_OBJECT
 
 public:
-  CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const std::string& namelist,
-                   const PivotTrackerFields& fields);
+  CPivotTrackerDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
+                   const PivotTrackerFields& fields, const std::string& namelist);
 
   // What OK accepted, as its check cleaned it; empty before.
   PivotTrackerFields Fields() const { return m_table.Accepted(); }

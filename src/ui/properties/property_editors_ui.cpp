@@ -34,9 +34,25 @@
 namespace korvix {
 
 template <ScreenObjectKind K, class Dialog>
+void CPropertyEditors::EditWithoutNames(int index) {
+  EditProperties<K>(m_frame, index, [this](typename PropertyKind<K>::Fields& fields) {
+    Dialog dialog(m_parent, m_messages, m_chooser, fields);
+    return RunPropertyDialog(dialog, fields);
+  });
+}
+
+template <ScreenObjectKind K, class Dialog>
 void CPropertyEditors::EditWithNames(int index) {
   EditProperties<K>(m_frame, index, [this](typename PropertyKind<K>::Fields& fields) {
     Dialog dialog(m_parent, m_messages, m_chooser, fields, BuildNameList(m_frame.doc));
+    return RunPropertyDialog(dialog, fields);
+  });
+}
+
+template <ScreenObjectKind K, class Dialog>
+void CPropertyEditors::EditWithActionSlot(int index) {
+  EditProperties<K>(m_frame, index, [this](typename PropertyKind<K>::Fields& fields) {
+    Dialog dialog(m_parent, m_chooser, fields, {m_messages, m_frame.doc, m_reports, BuildNameList(m_frame.doc)});
     return RunPropertyDialog(dialog, fields);
   });
 }
@@ -69,11 +85,12 @@ struct KindEditor {
 
 // The one place that gives a kind its editor, in kind order.
 constexpr std::array<KindEditor, kObjectKindCount> kKindEditors{{
-    {ScreenObjectKind::TextBox, &CPropertyEditors::EditTextBoxProperties},
+    {ScreenObjectKind::TextBox, &CPropertyEditors::EditWithoutNames<ScreenObjectKind::TextBox, CTextBoxDlg>},
     {ScreenObjectKind::ImageBox, &CPropertyEditors::EditImageBoxProperties},
     {ScreenObjectKind::DataWindow, &CPropertyEditors::EditWithNames<ScreenObjectKind::DataWindow, CDataWindowDlg>},
-    {ScreenObjectKind::TextWindow, &CPropertyEditors::EditTextWindowProperties},
-    {ScreenObjectKind::InputWindow, &CPropertyEditors::EditInputWindowProperties},
+    {ScreenObjectKind::TextWindow, &CPropertyEditors::EditWithoutNames<ScreenObjectKind::TextWindow, CTextWindowDlg>},
+    {ScreenObjectKind::InputWindow,
+     &CPropertyEditors::EditWithActionSlot<ScreenObjectKind::InputWindow, CInputWindowDlg>},
     {ScreenObjectKind::LevelGauge, &CPropertyEditors::EditWithNames<ScreenObjectKind::LevelGauge, CLevelGaugeDlg>},
     {ScreenObjectKind::DialGauge, &CPropertyEditors::EditWithNames<ScreenObjectKind::DialGauge, CDialGaugeDlg>},
     {ScreenObjectKind::MeterGauge, &CPropertyEditors::EditWithNames<ScreenObjectKind::MeterGauge, CMeterGaugeDlg>},
@@ -83,15 +100,20 @@ constexpr std::array<KindEditor, kObjectKindCount> kKindEditors{{
     {ScreenObjectKind::DualHandGauge,
      &CPropertyEditors::EditWithNames<ScreenObjectKind::DualHandGauge, CDualHandGaugeDlg>},
     {ScreenObjectKind::WindVane, &CPropertyEditors::EditWithNames<ScreenObjectKind::WindVane, CWindVaneDlg>},
-    {ScreenObjectKind::PivotTracker, &CPropertyEditors::EditPivotTrackerProperties},
-    {ScreenObjectKind::SignalLamp, &CPropertyEditors::EditSignalLampProperties},
-    {ScreenObjectKind::EventCounter, &CPropertyEditors::EditEventCounterProperties},
-    {ScreenObjectKind::EventTimer, &CPropertyEditors::EditEventTimerProperties},
-    {ScreenObjectKind::PushButton, &CPropertyEditors::EditPushButtonProperties},
+    {ScreenObjectKind::PivotTracker,
+     &CPropertyEditors::EditWithNames<ScreenObjectKind::PivotTracker, CPivotTrackerDlg>},
+    {ScreenObjectKind::SignalLamp, &CPropertyEditors::EditWithoutNames<ScreenObjectKind::SignalLamp, CSignalLampDlg>},
+    {ScreenObjectKind::EventCounter,
+     &CPropertyEditors::EditWithoutNames<ScreenObjectKind::EventCounter, CEventCounterDlg>},
+    {ScreenObjectKind::EventTimer, &CPropertyEditors::EditWithoutNames<ScreenObjectKind::EventTimer, CEventTimerDlg>},
+    {ScreenObjectKind::PushButton, &CPropertyEditors::EditWithActionSlot<ScreenObjectKind::PushButton, CPushButtonDlg>},
     {ScreenObjectKind::ButtonArray, &CPropertyEditors::ConfigureButtonArray},
-    {ScreenObjectKind::RockerSwitch, &CPropertyEditors::EditRockerSwitchProperties},
-    {ScreenObjectKind::SliderControl, &CPropertyEditors::EditSliderControlProperties},
-    {ScreenObjectKind::PIController, &CPropertyEditors::EditPIControllerProperties},
+    {ScreenObjectKind::RockerSwitch,
+     &CPropertyEditors::EditWithNames<ScreenObjectKind::RockerSwitch, CRockerSwitchDlg>},
+    {ScreenObjectKind::SliderControl,
+     &CPropertyEditors::EditWithNames<ScreenObjectKind::SliderControl, CSliderControlDlg>},
+    {ScreenObjectKind::PIController,
+     &CPropertyEditors::EditWithNames<ScreenObjectKind::PIController, CPIControllerDlg>},
     {ScreenObjectKind::ChartRecorder, &CPropertyEditors::EditChartRecorderProperties},
 }};
 
@@ -122,13 +144,6 @@ void CPropertyEditors::OpenPropertyEditor(ScreenObjectKind kind, int index) {
   (this->*kKindEditors[static_cast<std::size_t>(KindIndex(kind))].edit)(index);
 }
 
-void CPropertyEditors::EditTextBoxProperties(int index) {
-  EditProperties<ScreenObjectKind::TextBox>(m_frame, index, [this](TextBoxFields& fields) {
-    CTextBoxDlg dialog(m_parent, m_messages, m_chooser, fields);
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
 void CPropertyEditors::EditImageBoxProperties(int index) {
   EditImageBox(
       m_frame, index,
@@ -137,13 +152,6 @@ void CPropertyEditors::EditImageBoxProperties(int index) {
         return RunPropertyDialog(dialog, fields);
       },
       &ReadBitmapFile, m_messages);
-}
-
-void CPropertyEditors::EditTextWindowProperties(int index) {
-  EditProperties<ScreenObjectKind::TextWindow>(m_frame, index, [this](TextWindowFields& fields) {
-    CTextWindowDlg dialog(m_parent, m_messages, m_chooser, fields);
-    return RunPropertyDialog(dialog, fields);
-  });
 }
 
 // The data fields change the document at once, the settings only with
@@ -234,71 +242,6 @@ void CPropertyEditors::EditChartRecorderProperties(int index) {
     m_frame.page.m_tracker.m_rect = rect;
   };
   m_editors.Open(dialog, std::move(pass), [session](EditorEnd) {});
-}
-
-void CPropertyEditors::EditRockerSwitchProperties(int index) {
-  EditProperties<ScreenObjectKind::RockerSwitch>(m_frame, index, [this](RockerSwitchFields& fields) {
-    CRockerSwitchDlg dialog(m_parent, m_messages, m_chooser, BuildNameList(m_frame.doc), fields);
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
-void CPropertyEditors::EditSliderControlProperties(int index) {
-  EditProperties<ScreenObjectKind::SliderControl>(m_frame, index, [this](SliderControlFields& fields) {
-    CSliderControlDlg dialog(m_parent, m_messages, m_chooser, BuildNameList(m_frame.doc), fields);
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
-void CPropertyEditors::EditSignalLampProperties(int index) {
-  EditProperties<ScreenObjectKind::SignalLamp>(m_frame, index, [this](SignalLampFields& fields) {
-    CSignalLampDlg dialog(m_parent, m_messages, m_chooser, fields);
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
-void CPropertyEditors::EditEventCounterProperties(int index) {
-  EditProperties<ScreenObjectKind::EventCounter>(m_frame, index, [this](EventCounterFields& fields) {
-    CEventCounterDlg dialog(m_parent, m_messages, m_chooser, fields);
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
-void CPropertyEditors::EditEventTimerProperties(int index) {
-  EditProperties<ScreenObjectKind::EventTimer>(m_frame, index, [this](EventTimerFields& fields) {
-    CEventTimerDlg dialog(m_parent, m_messages, m_chooser, fields);
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
-void CPropertyEditors::EditPivotTrackerProperties(int index) {
-  EditProperties<ScreenObjectKind::PivotTracker>(m_frame, index, [this](PivotTrackerFields& fields) {
-    CPivotTrackerDlg dialog(m_parent, m_messages, m_chooser, BuildNameList(m_frame.doc), fields);
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
-void CPropertyEditors::EditPIControllerProperties(int index) {
-  EditProperties<ScreenObjectKind::PIController>(m_frame, index, [this](PIControllerFields& fields) {
-    CPIControllerDlg dialog(m_parent, m_messages, m_chooser, BuildNameList(m_frame.doc), fields);
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
-void CPropertyEditors::EditInputWindowProperties(int index) {
-  EditProperties<ScreenObjectKind::InputWindow>(m_frame, index, [this](InputWindowFields& fields) {
-    CInputWindowDlg dialog(m_parent, m_chooser, fields,
-                           {m_messages, m_frame.doc, m_reports, BuildNameList(m_frame.doc)});
-    return RunPropertyDialog(dialog, fields);
-  });
-}
-
-void CPropertyEditors::EditPushButtonProperties(int index) {
-  EditProperties<ScreenObjectKind::PushButton>(m_frame, index, [this](PushButtonFields& fields) {
-    CPushButtonDlg dialog(m_parent, m_chooser, fields,
-                          {m_messages, m_frame.doc, m_reports, BuildNameList(m_frame.doc)});
-    return RunPropertyDialog(dialog, fields);
-  });
 }
 
 // Sub-button changes are in the project as soon as each request is served;

@@ -24,24 +24,18 @@ public:
   // Opens the editor the table in the source gives the kind.
   void OpenPropertyEditor(ScreenObjectKind kind, int index) override;
 
-  // Each kind's editor, as that table names it.
-  void EditTextBoxProperties(int index);
-  void EditImageBoxProperties(int index);
-  void EditTextWindowProperties(int index);
-  void EditChartRecorderProperties(int index);
-  void EditRockerSwitchProperties(int index);
-  void EditSliderControlProperties(int index);
-  void EditSignalLampProperties(int index);
-  void EditEventCounterProperties(int index);
-  void EditEventTimerProperties(int index);
-  void EditPivotTrackerProperties(int index);
-  void EditPIControllerProperties(int index);
-  void EditInputWindowProperties(int index);
-  void EditPushButtonProperties(int index);
-  void ConfigureButtonArray(int index);
-  // The editor of a kind whose dialog offers the project's labels.
+  // Each kind's editor, as that table names it: a kind's modal dialog made
+  // of its fields alone, with the project's labels too, or with what its
+  // command's action slot needs; or an editor of the kind's own.
+  template <ScreenObjectKind K, class Dialog>
+  void EditWithoutNames(int index);
   template <ScreenObjectKind K, class Dialog>
   void EditWithNames(int index);
+  template <ScreenObjectKind K, class Dialog>
+  void EditWithActionSlot(int index);
+  void EditImageBoxProperties(int index);
+  void EditChartRecorderProperties(int index);
+  void ConfigureButtonArray(int index);
 
 private:
   QWidget* m_parent;

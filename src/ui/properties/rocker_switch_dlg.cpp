@@ -62,7 +62,7 @@ FunctionControls NewFunctionGroup(QWidget* parent, const char* caption) {
 }  // namespace
 
 CRockerSwitchDlg::CRockerSwitchDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
-                                   const std::string& namelist, const RockerSwitchFields& fields)
+                                   const RockerSwitchFields& fields, const std::string& namelist)
     : ValueSenderDlg(parent, messages, kCaption, kRockerSwitchHelpTopic, chooser,
                      {kStartWithValueText, kGetValueText, kNoValueUsedText}) {
   auto* communications = new QGroupBox(kCommunicationsGroup, this);

@@ -19,8 +19,8 @@ class CRockerSwitchDlg final : public ValueSenderDlg {
   Q_OBJECT
 
 public:
-  CRockerSwitchDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const std::string& namelist,
-                   const RockerSwitchFields& fields);
+  CRockerSwitchDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
+                   const RockerSwitchFields& fields, const std::string& namelist);
 
   // What OK accepted, as its check cleaned it; empty before.
   RockerSwitchFields Fields() const { return m_table.Accepted(); }

@@ -38,7 +38,7 @@ using Id = SliderControlField;
 }  // namespace
 
 CSliderControlDlg::CSliderControlDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
-                                     const std::string& namelist, const SliderControlFields& fields)
+                                     const SliderControlFields& fields, const std::string& namelist)
     : ValueSenderDlg(parent, messages, kCaption, kSliderControlHelpTopic, chooser,
                      {kStartWithValueText, kGetValueText}) {
   auto* communications = new QGroupBox(kCommunicationsGroup, this);

@@ -18,8 +18,8 @@ class CSliderControlDlg final : public ValueSenderDlg {
   Q_OBJECT
 
 public:
-  CSliderControlDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser, const std::string& namelist,
-                    const SliderControlFields& fields);
+  CSliderControlDlg(QWidget* parent, MessageSink& messages, const ColourChooser& chooser,
+                    const SliderControlFields& fields, const std::string& namelist);
 
   // What OK accepted, as its check cleaned it; empty before.
   SliderControlFields Fields() const { return m_table.Accepted(); }

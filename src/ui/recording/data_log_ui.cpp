@@ -210,7 +210,7 @@ void CDataLogUi::ViewDataLog(std::function<void()> loaded) {
   auto load = std::make_shared<LogLoad>(m_messages, m_clock);
   m_load.Start(
       kLoadingText,
-      [this, load](CSystemBusyDlg& busy) {
+      [this, load](CSystemBusyDlg& busy, const std::function<bool()>& intime) {
         if (!load->reader) {
           busy.setEnabled(false);
           if (!load->memfile.BeginLoad(LogPath(m_doc.m_datalogfile))) return true;
@@ -218,10 +218,8 @@ void CDataLogUi::ViewDataLog(std::function<void()> loaded) {
           busy.SetRange(0, static_cast<int>(load->memfile.FileSize()));
           load->reader.emplace(load->memfile);
         }
-        const uint32_t start = m_clock.Now();
         int blocks = 0;
-        load->state = load->reader->Read(
-            [&] { return blocks++ < kLogBlocksPerSlice && ElapsedMs(m_clock.Now(), start) < BusyWork::kSliceMs; });
+        load->state = load->reader->Read([&] { return blocks++ < kLogBlocksPerSlice && intime(); });
         busy.SetPos(static_cast<int>(std::min(load->memfile.Size(), load->memfile.FileSize())));
         return load->state != LogRead::Reading;
       },

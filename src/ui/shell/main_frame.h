@@ -58,7 +58,6 @@ public:
 
   QAction* CommandAction(CommandId id) const;
   QToolBar* ToolBar() const { return m_toolbar; }
-  QLabel* StatusPane(int index) const { return m_panes.at(static_cast<size_t>(index)); }
 
   // Shows the window at its usual size, or maximized where that would run
   // past the screen's available area.
