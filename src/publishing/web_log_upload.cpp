@@ -25,7 +25,9 @@ FtpWebLogThread::FtpWebLogThread(MessageSink& sink, MillisecondClock& clock, std
                                  CurlTimeouts timeouts)
     : m_sink(sink), m_clock(clock), m_pagefolder(std::move(pagefolder)), m_timeouts(timeouts) {}
 
-FtpWebLogThread::~FtpWebLogThread() {
+FtpWebLogThread::~FtpWebLogThread() { End(); }
+
+void FtpWebLogThread::End() {
   m_cancel.Cancel();
   Join();
 }

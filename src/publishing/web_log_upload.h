@@ -19,9 +19,9 @@ constexpr char kWebLogLocalName[] = "KorvixWebLog.html";
 // own. The thread works on a copy of the settings and of the log's path taken
 // at the start and afterwards touches only the four shared values of the
 // Run-Loop's WebLogProgress, never the document, so an edit of the settings
-// in the meantime cannot tear what it reads. Destroying this
-// object cancels a transfer in progress and waits for the thread; it must go
-// before the document does.
+// in the meantime cannot tear what it reads. Ending or destroying this
+// object cancels a transfer in progress and waits for the thread; it must end
+// before the document and the progress it was started with go.
 class FtpWebLogThread final : public WebLogThread {
 public:
   // `sink` is reached from the worker thread; `pagefolder` empty: the
@@ -35,6 +35,9 @@ public:
   bool IsRunning() const override { return m_running.load(); }
   // Waits for the current upload, if any, to end.
   void Join();
+  // Cancels the current upload, if any, and waits for it; a later one is
+  // cancelled from its start.
+  void End();
 
 private:
   void Run(WebLogSettings settings, std::string logpath, WebLogProgress& shared);

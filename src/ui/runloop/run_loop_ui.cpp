@@ -75,8 +75,10 @@ std::unique_ptr<ViewRuntime> CRunLoopUi::MakeRuntime(Profile& profile, MessageSi
 }
 
 CRunLoopUi::~CRunLoopUi() {
-  // An upload still running must not wait for a box nobody will answer.
+  // An upload still running must not wait for a box nobody will answer,
+  // nor outlive the runtime whose progress it reports to.
   m_weblogmessages.Cancel();
+  m_weblog.End();
   if (m_viewalive) m_view.SetPaintHandler(nullptr);
   m_popupwindow.SetBox(nullptr);
   m_popupwindow.Destroy();
