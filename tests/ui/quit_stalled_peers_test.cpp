@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -71,6 +72,15 @@ protected:
     env.refreshdesktopcaches = false;
     env.labelprinter = KORVIX_LABEL_PRINTER;
   }
+  // The next test makes its scratch folder in the temporary folder this one
+  // removes.
+  ~QuitWithStalledPeer() override {
+    if (m_tmpdir) {
+      setenv("TMPDIR", m_tmpdir->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
 
   // As main ends the program once its event loop has returned; the time
   // until the last worker was joined.
@@ -81,6 +91,7 @@ protected:
     return Clock::now() - start;
   }
 
+  std::optional<std::string> m_tmpdir = getenv("TMPDIR") ? std::optional<std::string>(getenv("TMPDIR")) : std::nullopt;
   ScratchFolder folder;
   IniProfile profile{folder / "Korvix.ini"};
   RecordingMessageSink messages;
