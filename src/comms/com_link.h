@@ -7,6 +7,7 @@
 #include "comms/collision_watch.h"
 #include "comms/com_link_peers.h"
 #include "comms/line_turns.h"
+#include "comms/line_wait.h"
 #include "comms/run_loop_state.h"
 #include "comms/serial_port.h"
 #include "platform/message_sink.h"
@@ -118,16 +119,20 @@ public:
   // m_rxbuffer; input that never pauses that long is a saturation failure
   // after 2 s.
   void FlushComInput();
-  // The same for a caller that returns to its event loop meanwhile: Step
-  // reads and drops what came in, and is true once 100 ms passed without a
-  // byte (the receive buffer and the line's waits are then emptied too) or a
-  // failure ended it; until then `waitms` as for StepReplyWait.
+  // The same for a caller that returns to its event loop meanwhile. With
+  // `settlems` the modules settle first: the line is held that long from
+  // now, nothing is read, and the flush begins after it. Step reads and
+  // drops what came in, and is true once 100 ms passed without a byte (the
+  // receive buffer and the line's waits are then emptied too) or a failure
+  // ended it; until then `wait` says how long the caller may sleep, and
+  // whether a byte on the port ends the sleep early.
   struct Flush {
+    uint32_t settlems = 0;
     uint32_t start = 0;
     uint32_t lastbyte = 0;
   };
-  Flush BeginFlush();
-  bool StepFlush(Flush& flush, uint32_t& waitms);
+  Flush BeginFlush(uint32_t settlems = 0);
+  bool StepFlush(Flush& flush, LineWait& wait);
   // Sleeps until a byte may be read or `ms` have passed; without an open
   // port it just sleeps.
   void WaitReadable(uint32_t ms);

@@ -180,18 +180,28 @@ bool ComLink::StepReplyWait(ReplyWait& wait, uint32_t& waitms) {
 
 void ComLink::FlushComInput() {
   Flush flush = BeginFlush();
-  uint32_t waitms = 0;
-  while (!StepFlush(flush, waitms)) {
-    if (IsOpen()) m_comhandle->WaitReadable(std::chrono::milliseconds(waitms));
+  LineWait wait;
+  while (!StepFlush(flush, wait)) {
+    if (IsOpen()) m_comhandle->WaitReadable(std::chrono::milliseconds(wait.ms));
   }
 }
 
-ComLink::Flush ComLink::BeginFlush() {
+ComLink::Flush ComLink::BeginFlush(uint32_t settlems) {
+  if (settlems > 0) HoldLine(settlems);
   const uint32_t now = m_clock.Now();
-  return {now, now};
+  return {settlems, now, now};
 }
 
-bool ComLink::StepFlush(Flush& flush, uint32_t& waitms) {
+bool ComLink::StepFlush(Flush& flush, LineWait& wait) {
+  if (flush.settlems > 0) {
+    // What the modules say while they settle is left to the flush after it.
+    const uint32_t settled = ElapsedMs(m_clock.Now(), flush.start);
+    if (settled < flush.settlems) {
+      wait = LineWait{flush.settlems - settled, false};
+      return false;
+    }
+    flush = BeginFlush();
+  }
   if (!PortSelected()) return true;
   RealtimePriority priority;
   priority.Raise();
@@ -214,7 +224,7 @@ bool ComLink::StepFlush(Flush& flush, uint32_t& waitms) {
     const uint32_t quiet = ElapsedMs(m_clock.Now(), flush.lastbyte);
     if (quiet >= kLineSilenceMs) break;
     const uint32_t left = ElapsedMs(m_clock.Now(), flush.start);
-    waitms = std::min(kLineSilenceMs - quiet, kSaturationMs + 1 - std::min(left, kSaturationMs));
+    wait = LineWait{std::min(kLineSilenceMs - quiet, kSaturationMs + 1 - std::min(left, kSaturationMs)), true};
     return false;
   }
   priority.Drop();

@@ -116,7 +116,7 @@ void CRunLoopUi::OnRunLoopMessage(RunLoopMessage message) {
   if (message == RunLoopMessage::Start) {
     OnRunLoopStart();
   } else {
-    m_runtime->OnHaltRunLoopMessage();
+    if (m_runtime->IsRunning()) m_runtime->HaltRunLoop();
     m_runtime->AfterHalt([this] { UpdateCommands(); });
   }
 }
