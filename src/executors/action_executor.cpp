@@ -273,7 +273,7 @@ ActionProgress ActionExecutor::Pause(ActionWait& wait) {
 }
 
 ActionProgress ActionExecutor::AwaitData(ActionWait& wait) {
-  if (wait.text.empty() || m_link.ReceiveBuffer().find(wait.text) != std::string::npos) {
+  if (wait.text.empty() || m_link.HasReceived(wait.text)) {
     return ActionProgress::Done;
   }
   const std::string& last = m_values.State().m_recdata;

@@ -56,7 +56,6 @@ void ViewRuntime::HaltControlsStep() {
 void ViewRuntime::EndHalt() {
   m_scripts.HangUpTelephone();
   Advance(Standing(), RunPhase::Idle);
-  m_link.m_pollport = 0;
   m_dde.SendDdeAdvise();
   // What waited for the halt may begin another one.
   std::vector<std::function<void()>> waiting;

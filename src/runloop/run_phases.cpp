@@ -52,7 +52,7 @@ void ViewRuntime::Advance(RunPhase from, RunPhase to) {
     // StartPIControllers -> StartLines: the controls' commands are out, and
     // what their modules answered is no more news.
     case RunPhase::StartLines:
-      m_link.m_rxbuffer.clear();
+      m_link.TakeReceivedLines();
       m_startlines.Begin(m_doc.m_runinitsend);
       break;
     // StartLines -> Passing: the first pass. Passing -> PassRest: the pass's
@@ -169,7 +169,6 @@ void ViewRuntime::ResendStep() {
 void ViewRuntime::OnQuit() {
   if (m_phase == RunPhase::Idle) return;
   Advance(m_phase, RunPhase::Idle);
-  m_link.m_pollport = 0;
   m_afterhalt.clear();
   m_pump.LeaveForQuit();
 }

@@ -81,7 +81,7 @@ void ViewRuntime::AfterInitialHalt() {
 
   m_link.SetSampleProject(m_doc.IsInSamplesFolder());
   const int port = m_comport >= 0 ? m_comport : DefaultComPort(m_profile);
-  if (!m_link.IsOpen() || port != m_comport) m_comport = m_link.OpenComPort(port) == 1 ? port : -1;
+  if (!m_link.IsOpen() || port != m_comport) m_comport = m_link.OpenComPort(port) ? port : -1;
 
   if (m_doc.m_autostartrunloop != 0) m_pump.PostRunLoopMessage(RunLoopMessage::Start);
 }

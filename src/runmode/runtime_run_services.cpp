@@ -29,7 +29,7 @@ void RuntimeRunServices::ReopenComPort() {
   // The port is forgotten when it will not open again, as after any port
   // failure.
   const int port = m_runtime.SelectedComPort();
-  if (port >= 0 && link.OpenComPort(port) != 1) m_runtime.ForgetComPort();
+  if (port >= 0 && !link.OpenComPort(port)) m_runtime.ForgetComPort();
 }
 
 }  // namespace korvix

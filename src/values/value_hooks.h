@@ -53,7 +53,12 @@ constexpr LineTurn kPollTurn = 0;
 class LinkServices {
 public:
   virtual ~LinkServices() = default;
-  virtual std::string& ReceiveBuffer() = 0;  // m_rxbuffer
+  // The oldest received line not taken yet, without its CR; false when
+  // there is none. A line that comes while the caller works on one waits
+  // behind the others.
+  virtual bool TakeReceivedLine(std::string& line) = 0;
+  // Whether the received lines not taken yet hold `text`.
+  virtual bool HasReceived(const std::string& text) = 0;
   // Never waits for the line: Busy, and nothing sent, while it is not free.
   virtual SendResult SendCommand(std::string command) = 0;
   // The senders of the passes share the line in the order they asked: as

@@ -45,7 +45,7 @@ TEST_F(RunSteps, RunFromAHandlerButNeverDuringTheHaltOrTheRunLoopsOwnMessage) {
       // A command the operator's click sends while no port is selected: the
       // Run-Loop says so, waits for the user and halts.
       runtime->ForgetComPort();
-      runtime->Link().TransmitCommand("AT");
+      EXPECT_EQ(runtime->Link().SendCommand("AT"), LineSend::Refused);
     }
   };
   Run();
