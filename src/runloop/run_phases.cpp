@@ -126,11 +126,11 @@ void ViewRuntime::TakeStep(Stepping part) {
 }
 
 void ViewRuntime::Suspend(uint32_t ms, bool portwakes) {
-  if (Recording()) m_pump.ScheduleStep(ms, portwakes);
+  if (Recording()) m_scheduler.ScheduleStep(ms, portwakes);
 }
 
 void ViewRuntime::ScheduleStep(uint32_t ms, bool portwakes) {
-  if (m_run.IsRunning()) m_pump.ScheduleStep(ms, portwakes);
+  if (m_run.IsRunning()) m_scheduler.ScheduleStep(ms, portwakes);
 }
 
 // What the modules say while they restart is dropped by the flush after
@@ -170,7 +170,7 @@ void ViewRuntime::OnQuit() {
   if (m_phase == RunPhase::Idle) return;
   Advance(m_phase, RunPhase::Idle);
   m_afterhalt.clear();
-  m_pump.LeaveForQuit();
+  m_scheduler.LeaveForQuit();
 }
 
 }  // namespace korvix

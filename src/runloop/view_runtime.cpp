@@ -37,7 +37,7 @@ ViewRuntime::ViewRuntime(CKorvixDoc& doc, RuntimeServices services)
       m_runmessages(services.sink),
       m_clock(services.clock),
       m_wall(services.wall),
-      m_pump(services.pump),
+      m_scheduler(services.scheduler),
       m_window(services.window),
       m_weblog(services.weblog),
       m_dde(services.dde),
@@ -83,7 +83,7 @@ void ViewRuntime::AfterInitialHalt() {
   const int port = m_comport >= 0 ? m_comport : DefaultComPort(m_profile);
   if (!m_link.IsOpen() || port != m_comport) m_comport = m_link.OpenComPort(port) ? port : -1;
 
-  if (m_doc.m_autostartrunloop != 0) m_pump.PostRunLoopMessage(RunLoopMessage::Start);
+  if (m_doc.m_autostartrunloop != 0) m_scheduler.PostRunLoopMessage(RunLoopMessage::Start);
 }
 
 SliderMirror ViewRuntime::GetSliderControl(int index) {

@@ -24,11 +24,11 @@
 #include "recording/popup_box.h"
 #include "recording/run_clock.h"
 #include "runloop/command_lines.h"
-#include "runloop/message_pump.h"
 #include "runloop/publishing.h"
 #include "runloop/run_loop_messages.h"
 #include "runloop/run_loop_services.h"
 #include "runloop/runtime_window.h"
+#include "runloop/step_scheduler.h"
 #include "runstate/object_run_states.h"
 #include "texts/number_texts.h"
 #include "values/value_hooks.h"
@@ -56,7 +56,7 @@ struct RuntimeServices {
   MessageSink& sink;
   MillisecondClock& clock;
   WallClock& wall;
-  MessagePump& pump;
+  StepScheduler& scheduler;
   RuntimeWindow& window;
   PopupWindow& popupwindow;
   ScriptServicesMaker scripts;
@@ -164,7 +164,6 @@ public:
   ChartMemories& Charts() { return m_charts; }
   RunClock& Clock() { return m_runclock; }
   PopupBox& Popup() { return m_popupbox; }
-  NumberTexts& Numbers() { return m_numbers; }
   // Passes run since construction; a test's and a benchmark's measure.
   uint64_t PassCount() const { return m_passes; }
   // Commands sent by the poll step since construction.
@@ -307,7 +306,7 @@ private:
   RunLoopMessages m_runmessages;
   MillisecondClock& m_clock;
   WallClock& m_wall;
-  MessagePump& m_pump;
+  StepScheduler& m_scheduler;
   RuntimeWindow& m_window;
   WebLogThread& m_weblog;
   DdeAdvisor& m_dde;

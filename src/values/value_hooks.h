@@ -13,7 +13,8 @@ class RunLoopControl {
 public:
   virtual ~RunLoopControl() = default;
   virtual bool IsRunning() = 0;
-  // HaltRunLoop: takes effect at the end of the current pass.
+  // HaltRunLoop: the halt begins at once, and the step that asked for it
+  // leaves the rest of its work undone.
   virtual void RequestHalt() = 0;
   // A module reported a reset: the modules get their settle and the input
   // is flushed, then the start's command lines go out again; the step that

@@ -73,8 +73,8 @@ TEST_F(CollidingLine, ASendInTurnLeavesTheWaitToRunOnAndItsEndDropsTheCancelAnsw
   EXPECT_EQ(taken, "B77\r");
 }
 
-// A run halted meanwhile, with only a tool's pump reading the line: the
-// first read after the wait's time ends it.
+// A run halted meanwhile: whoever reads the line next, once the wait's time
+// is up, ends the wait and hands its lines over.
 TEST_F(CollidingLine, ReadingTheLineAfterTheWaitHandsOverItsLines) {
   EXPECT_EQ(link.SendInTurn(1, m_command, 100), LineSend::Refused);
   host.run.SetRunning(false);

@@ -228,7 +228,8 @@ TEST_F(LinkOnPty, AFarEndClosedInsideALineIsALineFailure) {
     }
     pty.CloseMaster();
   });
-  // Polled as the pump polls, a turn at a time, until the line is done with.
+  // Read as the event loop reads it, a turn at a time, until the line is done
+  // with.
   do {
     link.PollComPort();
   } while (link.IsOpen() && link.LineSettling());
