@@ -3,6 +3,7 @@
 #include <array>
 
 #include "comms/port_map.h"
+#include "texts/label_texts.h"
 #include "values/value_refresh.h"
 
 namespace korvix {
@@ -135,6 +136,24 @@ void ViewRuntime::InvalidateObject(ScreenObjectKind kind, int index) { m_window.
 
 void ViewRuntime::ShowTransmitTimeout(const std::string& command) {
   m_popupbox.Show(kTransmitTimeoutTitle, kTransmitTimeoutText + command + ".", kTransmitTimeoutHelp);
+}
+
+void ViewRuntime::StartChartRecorderAction(const std::string& label) {
+  for (int i = 0; i < m_doc.m_chartrecorders.Count(); ++i) {
+    if (m_charts.IsRunning(i) || !LabelsEqual(m_doc.m_chartrecorders[i].idlabel, label)) continue;
+    StartChartRecorder(i);
+  }
+}
+
+void ViewRuntime::HaltChartRecorderAction(const std::string& label) {
+  for (int i = 0; i < m_doc.m_chartrecorders.Count(); ++i) {
+    if (LabelsEqual(m_doc.m_chartrecorders[i].idlabel, label)) m_charts.HaltChartRecorder(i);
+  }
+}
+
+void ViewRuntime::ReopenComPort() {
+  m_link.CloseComPort();
+  if (m_comport >= 0 && !m_link.OpenComPort(m_comport)) m_comport = -1;
 }
 
 void ViewRuntime::Invalidate(ScreenObjectKind kind, int index, int page) {

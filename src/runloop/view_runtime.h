@@ -90,6 +90,7 @@ class ViewRuntime final : public PortSelection,
                           public ControlMirrors,
                           public RunLoopControl,
                           public ObjectActions,
+                          public RunLoopActions,
                           public ScriptStarter {
 public:
   // Where the run stands: the step the event loop runs next. One function
@@ -193,17 +194,20 @@ public:
   void SetRockerStateText(int index, const std::string& value) override;
   void InvalidateRockerSwitch(int index) override;
 
-  // Run-Loop start or "Start Chart Recorder": recorder `index` starts
-  // afresh with its window at the clock's texts, following its newest
-  // sample, and is redrawn. Not once the halt has begun.
-  void StartChartRecorder(int index);
+  // RunLoopActions
   // The timed record or a "Log Data to File": one data log record of the
   // running plant, to the data log file named now. None once the halt has
   // begun, nor when naming the file began it (a label that does not
   // exist): the values are then the halt's.
-  void WriteDataLogRecord();
-  // An area of the current page, redrawn without erasing.
-  void InvalidateRect(const Rect& rect) { m_window.InvalidateRect(rect); }
+  void WriteDataLogRecord() override;
+  // "Start Chart Recorder": each recorder with that label that is not
+  // running starts as at the start of a run (StartChartRecorder).
+  void StartChartRecorderAction(const std::string& label) override;
+  void HaltChartRecorderAction(const std::string& label) override;
+  // The port is forgotten when it will not open again, as after any port
+  // failure.
+  void ReopenComPort() override;
+  void InvalidateRect(const Rect& rect) override { m_window.InvalidateRect(rect); }
 
   // ObjectActions
   void InvalidateObject(ScreenObjectKind kind, int index) override;
@@ -241,6 +245,10 @@ private:
   // Start: what comes before its command lines, each step of those, and
   // what follows them.
   void AfterInitialHalt();
+  // Recorder `index` starts afresh with its window at the clock's texts,
+  // following its newest sample, and is redrawn. Not once the halt has
+  // begun.
+  void StartChartRecorder(int index);
   void StartFlushStep();
   void SecondEdgeStep();
   void StartRun();

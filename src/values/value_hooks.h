@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/record_basics.h"
 #include "document/screen_object_kind.h"
 #include "values/control_triggers.h"
 
@@ -22,6 +23,26 @@ public:
   virtual void AnswerModuleReset() = 0;
   // An upload of the web log is under way.
   virtual bool WebLogBusy() = 0;
+};
+
+// What the actions of Scripts, Button Arrays and Conditionals ask of the
+// Run-Loop.
+class RunLoopActions {
+public:
+  virtual ~RunLoopActions() = default;
+  virtual void ShowPopupBox(const std::string& title, const std::string& text) = 0;
+  // One data log record, to the data log file named now; nothing once the
+  // halt has begun.
+  virtual void WriteDataLogRecord() = 0;
+  // The Chart Recorders with that ID Label start afresh, or halt.
+  virtual void StartChartRecorderAction(const std::string& label) = 0;
+  virtual void HaltChartRecorderAction(const std::string& label) = 0;
+  // The port is closed while another program runs in its place, then
+  // opened again.
+  virtual void ReopenComPort() = 0;
+  // A part of an object on the current page, in client pixels, redrawn
+  // without erasing.
+  virtual void InvalidateRect(const Rect& rect) = 0;
 };
 
 // What the view and the object actions do for label values.
