@@ -1,5 +1,6 @@
-// Polls per second through TransmitCommand and WaitForReply against the
-// simulator at 9600-baud pace, beside the bound the protocol itself sets,
+// Polls per second against the simulator at 9600-baud pace, each a command
+// and its reply wait as the run's own commands take them (every wait a step,
+// slept between on the port), beside the bound the protocol itself sets,
 // and the CPU the polling thread uses meanwhile.
 
 #include <benchmark/benchmark.h>
@@ -64,7 +65,7 @@ void PollModules(benchmark::State& state) {
   NumberTexts numbers;
   MapComPort(profile, 0, simulator.DevicePath());
   ComLink link(PeersOf(host), host.run, sink, clock, profile, numbers);
-  if (link.OpenComPort(0) != 1) {
+  if (!link.OpenComPort(0)) {
     state.SkipWithError("cannot open the simulator's line");
   } else {
     int next = 0;
@@ -74,10 +75,12 @@ void PollModules(benchmark::State& state) {
     for (auto _ : state) {
       const std::string command = std::string(1, static_cast<char>('A' + next)) + kCommandBody;
       next = (next + 1) % modules;
-      if (link.TransmitCommand(command) == 1) {
-        link.WaitForReply(100, command);
-        answered += link.m_rxbuffer.size() == kReplyBytes ? 1 : 0;
-        link.m_rxbuffer.clear();
+      uint32_t waitms = 0;
+      while (!link.StepLineFree(waitms)) link.WaitReadable(waitms);
+      if (link.SendCommand(command) == LineSend::Sent) {
+        ComLink::ReplyWait reply = link.BeginReplyWait(100, command);
+        while (!link.StepReplyWait(reply, waitms)) link.WaitReadable(waitms);
+        answered += link.TakeReceivedLines().size() == kReplyBytes ? 1 : 0;
       }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();

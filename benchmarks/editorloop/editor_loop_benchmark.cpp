@@ -1,7 +1,6 @@
-// A modeless editor left open while the console polls the port, on the
-// offscreen platform: the serves the application's loop makes and the CPU it uses with a
-// quiet line and with a module sending a line every 5 ms, and how many of
-// those lines it reads.
+// A modeless editor left open while a run is on, the run waiting for it and
+// the editors reading the port, on the offscreen platform: the serves the application's loop makes and the CPU it uses
+// with a quiet line and with a module sending a line every 5 ms, and how many of those lines it reads.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <QEventLoop>
@@ -41,7 +40,7 @@ public:
   using ModelessEditorDialog::ModelessEditorDialog;
 };
 
-void EditorOpenWhileTheConsolePolls(benchmark::State& state) {
+void EditorOpenWhileARunIsOn(benchmark::State& state) {
   const bool talking = state.range(0) != 0;
   MemoryProfile profile;
   CMainFrame frame(profile);
@@ -53,13 +52,13 @@ void EditorOpenWhileTheConsolePolls(benchmark::State& state) {
   MapComPort(profile, 0, pty.SlavePath());
   subsystems->RunLoop().Runtime().SelectComPort(0);
   ComLink& link = subsystems->RunLoop().Runtime().Link();
-  if (link.OpenComPort(0) != 1) return state.SkipWithError("the port did not open");
-  link.m_pollport = 1;
+  if (!link.OpenComPort(0)) return state.SkipWithError("the port did not open");
+  subsystems->RunLoop().OnRunLoopStart();
 
   double passes = 0, sent = 0, read = 0, seconds = 0, cpu = 0;
   for (auto _ : state) {
     BareEditor editor(&frame);
-    link.m_rxbuffer.clear();
+    link.TakeReceivedLines();
     std::atomic<bool> stop{false};
     std::atomic<int> lines{0};
     std::thread far([&] {
@@ -86,16 +85,18 @@ void EditorOpenWhileTheConsolePolls(benchmark::State& state) {
     far.join();
     passes += pass;
     sent += lines;
-    read += static_cast<double>(std::count(link.m_rxbuffer.begin(), link.m_rxbuffer.end(), '\r'));
+    const std::string received = link.TakeReceivedLines();
+    read += static_cast<double>(std::count(received.begin(), received.end(), '\r'));
   }
   state.counters["passes_per_s"] = passes / seconds;
   state.counters["sent_per_s"] = sent / seconds;
   state.counters["read_per_s"] = read / seconds;
   state.counters["cpu_pct"] = 100.0 * cpu / seconds;
+  subsystems->RunLoop().OnRunLoopHalt();
   link.CloseComPort();
 }
 
-BENCHMARK(EditorOpenWhileTheConsolePolls)
+BENCHMARK(EditorOpenWhileARunIsOn)
     ->ArgName("talking")
     ->Arg(0)
     ->Arg(1)

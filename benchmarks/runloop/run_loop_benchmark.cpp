@@ -32,16 +32,16 @@ void RunLoopPolling(benchmark::State& state) {
   PolledBank bank(line.Simulator(), kModules, kCommandBody, reducedcpu);
   bank.Open();
   ViewRuntime& runtime = *bank.runtime;
-  TimedPump& pump = bank.pump;
+  TimedScheduler& scheduler = bank.scheduler;
 
   double polls = 0;
   double seconds = 0;
   double cpu = 0;
   for (auto _ : state) {
-    pump.Run(runtime);
-    seconds += pump.Seconds();
-    cpu += ThreadCpuSeconds() - pump.cpufirst;
-    polls += static_cast<double>(runtime.PollCount() - pump.pollsfirst);
+    scheduler.Run(runtime);
+    seconds += scheduler.Seconds();
+    cpu += ThreadCpuSeconds() - scheduler.cpufirst;
+    polls += static_cast<double>(runtime.PollCount() - scheduler.pollsfirst);
   }
 
   const double bound_ms = ExchangeMs(std::string(kCommandBody).size() + 2, kAnswerDelayMs, kReplyBytes);
@@ -74,18 +74,18 @@ void RunPolledBank(benchmark::State& state, const char* config, int modules, con
   bank.doc.m_retransmitonreset = 1;
   bank.Open();
   ViewRuntime& runtime = *bank.runtime;
-  TimedPump& pump = bank.pump;
+  TimedScheduler& scheduler = bank.scheduler;
 
   double polls = 0;
   double seconds = 0;
   double longest = 0;
   double stalls = 0;
   for (auto _ : state) {
-    pump.Run(runtime);
-    seconds += pump.Seconds();
-    polls += static_cast<double>(runtime.PollCount() - pump.pollsfirst);
-    longest = std::max(longest, pump.longestgapms);
-    stalls += pump.longgaps;
+    scheduler.Run(runtime);
+    seconds += scheduler.Seconds();
+    polls += static_cast<double>(runtime.PollCount() - scheduler.pollsfirst);
+    longest = std::max(longest, scheduler.longestgapms);
+    stalls += scheduler.longgaps;
   }
   state.counters["polls_per_s"] = polls / seconds;
   state.counters["longest_event_wait_ms"] = longest;
@@ -130,16 +130,16 @@ void RunLoopWithAStreamer(benchmark::State& state) {
   PolledBank bank(line.Simulator(), 1, kCommandBody, false);
   bank.Open();
   ViewRuntime& runtime = *bank.runtime;
-  TimedPump& pump = bank.pump;
+  TimedScheduler& scheduler = bank.scheduler;
 
   double seconds = 0;
   double longest = 0;
   double stalls = 0;
   for (auto _ : state) {
-    pump.Run(runtime);
-    seconds += pump.Seconds();
-    longest = std::max(longest, pump.longestgapms);
-    stalls += pump.longgaps;
+    scheduler.Run(runtime);
+    seconds += scheduler.Seconds();
+    longest = std::max(longest, scheduler.longestgapms);
+    stalls += scheduler.longgaps;
   }
   state.counters["run_until_error_s"] = seconds;
   state.counters["longest_event_wait_ms"] = longest;

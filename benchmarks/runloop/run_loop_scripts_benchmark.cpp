@@ -142,9 +142,9 @@ void RunLoopWithScripts(benchmark::State& state) {
   bank.Open(runmode.Maker(bank.doc, bank.clock, bank.sink),
             [&scriptsent] { return std::make_unique<CountingPort>(scriptsent); });
   ViewRuntime& runtime = *bank.runtime;
-  TimedPump& pump = bank.pump;
+  TimedScheduler& scheduler = bank.scheduler;
   uint64_t scriptsfirst = 0;
-  pump.onfirstpass = [&] { scriptsfirst = scriptsent.load(); };
+  scheduler.onfirstpass = [&] { scriptsfirst = scriptsent.load(); };
 
   double polls = 0;
   double transactions = 0;
@@ -152,12 +152,12 @@ void RunLoopWithScripts(benchmark::State& state) {
   double longest = 0;
   double stalls = 0;
   for (auto _ : state) {
-    pump.Run(runtime);
-    seconds += pump.Seconds();
-    polls += static_cast<double>(runtime.PollCount() - pump.pollsfirst);
+    scheduler.Run(runtime);
+    seconds += scheduler.Seconds();
+    polls += static_cast<double>(runtime.PollCount() - scheduler.pollsfirst);
     transactions += static_cast<double>(scriptsent.load() - scriptsfirst);
-    longest = std::max(longest, pump.longestgapms);
-    stalls += pump.longgaps;
+    longest = std::max(longest, scheduler.longestgapms);
+    stalls += scheduler.longgaps;
   }
 
   const double bound_ms = ExchangeMs(kCommandBytes, kAnswerDelayMs, kReplyBytes);

@@ -49,7 +49,7 @@ inline double ExchangeMs(size_t commandbytes, double delayms, size_t replybytes)
 // and nothing else. It measures from the first pass, after the start has
 // waited for its second edge, the longest time a step kept the loop from
 // its turn, and ends the run when its time is up.
-class TimedPump final : public MessagePump {
+class TimedScheduler final : public StepScheduler {
 public:
   std::chrono::steady_clock::time_point first{};
   double cpufirst = 0;
@@ -164,7 +164,7 @@ struct PolledBank {
   // services, none when empty.
   void Open(ScriptServicesMaker scripts = {}, SerialPortFactory ports = MakePosixSerialPort) {
     runtime.emplace(
-        doc, RuntimeServices{profile, sink, clock, wall, pump, window, popup,
+        doc, RuntimeServices{profile, sink, clock, wall, scheduler, window, popup,
                              scripts ? std::move(scripts) : ExistingScripts(noscripts), weblog, dde, std::move(ports)});
     runtime->OnInitialUpdate();
   }
@@ -174,7 +174,7 @@ struct PolledBank {
   RecordingMessageSink sink;
   MonotonicClock clock;
   SystemWallClock wall;
-  TimedPump pump;
+  TimedScheduler scheduler;
   NoWindow window;
   NoPopup popup;
   NoScriptServices noscripts;

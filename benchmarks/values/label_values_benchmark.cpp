@@ -9,6 +9,7 @@
 #include "document/korvix_doc.h"
 #include "platform/testing/fake_clocks.h"
 #include "platform/testing/recording_message_sink.h"
+#include "values/testing/fake_value_hooks.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ public:
   void ShowTransmitTimeout(const std::string&) override {}
   void RunScriptByName(const std::string&) override { ++scripts; }
   void TakeScriptReply(int, const std::string&) override {}
-  std::string& ReceiveBuffer() override { return rxbuffer; }
+  bool TakeReceivedLine(std::string& line) override { return korvix::testing::TakeLineOf(rxbuffer, line); }
+  bool HasReceived(const std::string& text) override { return rxbuffer.find(text) != std::string::npos; }
   SendResult SendInTurn(LineTurn, std::string, uint32_t) override { return SendResult::Sent; }
   SendResult SendCommand(std::string) override { return SendResult::Sent; }
   bool StepLineFree(uint32_t&) override { return true; }

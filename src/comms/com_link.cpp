@@ -33,23 +33,23 @@ ComLink::ComLink(ComLinkPeers peers, const RunLoopState& run, MessageSink& sink,
 
 ComLink::~ComLink() { CloseComPort(); }
 
-int ComLink::OpenComPort(int n) {
+bool ComLink::OpenComPort(int n) {
   // A second handle would keep the first device locked until the program ends.
   CloseComPort();
-  if (n < 0) return 0;
+  if (n < 0) return false;
   std::unique_ptr<SerialPort> port = m_factory();
   const std::string device = ComPortDevicePath(m_profile, n);
   if (!port->Open(device)) {
     m_openfailure = PortOpenFailureText(n, device, errno);
     m_porttoretry = n;
-    return 0;
+    return false;
   }
   m_openfailure.clear();
   m_porttoretry = -1;
   m_comhandle = std::move(port);
   SetIoTime();
   HoldLine(kSettleMs);
-  return 1;
+  return true;
 }
 
 void ComLink::CloseComPort() {

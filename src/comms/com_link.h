@@ -7,6 +7,7 @@
 #include "comms/collision_watch.h"
 #include "comms/com_link_peers.h"
 #include "comms/line_turns.h"
+#include "comms/line_wait.h"
 #include "comms/run_loop_state.h"
 #include "comms/serial_port.h"
 #include "platform/message_sink.h"
@@ -27,10 +28,12 @@ enum class LineSend {
 };
 
 // The one road to the modules: opens the port, sends one command at a time
-// under the module protocol's gap, byte-timing and collision rules, reads
-// CR-ended reply lines into m_rxbuffer and reports every port failure. The
-// view owns one and runs it on the interface thread; the clock must be one
-// that advances by itself, since the waits poll it against a live line.
+// under the module protocol's gap, byte-timing and collision rules, keeps
+// the CR-ended reply lines it reads until they are taken, and reports every
+// port failure. The view owns one and runs it on the interface thread; the
+// clock must be one that advances by itself, since the waits poll it
+// against a live line. Nothing waits in place: every wait is a step its
+// caller repeats from its event loop until the step says it is over.
 class ComLink {
 public:
   // `run` is the Run-Loop's: while it runs, failures are reported and
@@ -41,10 +44,10 @@ public:
   ComLink(const ComLink&) = delete;
   ComLink& operator=(const ComLink&) = delete;
 
-  // 1 when port n (0 = COM1) is open; the caller records the selection.
+  // True when port n (0 = COM1) is open; the caller records the selection.
   // Else OpenFailure() tells the user which device did not open, why, and
   // what to do. The line is held for the modules' first 100 ms on it.
-  int OpenComPort(int n);
+  [[nodiscard]] bool OpenComPort(int n);
   // After a communications error closed and forgot the port (a device
   // unplugged and plugged back), or the port would not open, opens it
   // again: the port, or -1 when there is none to try or it will not open;
@@ -58,54 +61,41 @@ public:
   void CloseComPort();
   bool IsOpen() const;
 
-  // 1 when the command went out, 0 when it did not (the caller may retry).
-  // Waits out in place whatever the line still owes first.
-  int TransmitCommand(std::string text);
-  // The same for a caller that returns to its event loop instead of
-  // waiting: Busy, and nothing sent, while the line is not free (a reply or
-  // a collision's wait runs on, the modules settle after a reset, or a line
-  // is still coming in); after a collision its wait runs on without the
-  // caller.
-  LineSend SendCommand(std::string text);
+  // Sends a command without waiting for the line: Busy, and nothing sent,
+  // while the line is not free (a reply or a collision's wait runs on, the
+  // modules settle after a reset, or a line is still coming in); after a
+  // collision its wait runs on without the caller. Refused when it did not
+  // go out otherwise: the caller may retry.
+  [[nodiscard]] LineSend SendCommand(std::string text);
   // For the senders of the passes (the poll, Scripts, Button Arrays and the
   // controls), which share the line in the order they asked for it: `who`
   // sends as SendCommand does, but only once nobody who asked before it
   // still asks (LineTurns). A command that went out holds the line for its
   // module's reply, at most `replyms`: the reply wait runs on without the
   // caller, and every other send or wait first waits it out.
-  LineSend SendInTurn(uint64_t who, std::string text, uint32_t replyms);
+  [[nodiscard]] LineSend SendInTurn(uint64_t who, std::string text, uint32_t replyms);
   // A pass begins: a sender that did not ask in the last one gave its place
   // up.
   void NextTurnRound() { m_turns.NextRound(); }
-  // The modules need a while, after a reset or when the port was just
-  // opened: nothing goes out for `ms`. Whoever sends waits it out, by
-  // suspension or, through TransmitCommand and WaitForReply, in place.
-  void HoldLine(uint32_t ms);
   // True while a reply or a collision's wait runs on, the line is held, or
   // a line is still coming in; ends a wait once its time is up.
-  bool LineSettling();
-  // How long the wait under way may still run; 0 when none.
-  uint32_t SettlingLeftMs();
+  [[nodiscard]] bool LineSettling();
   // Reads what came in; true once the line is free. Until then `waitms`
   // says how long the caller may sleep, a byte on the port waking it early.
-  bool StepLineFree(uint32_t& waitms);
+  [[nodiscard]] bool StepLineFree(uint32_t& waitms);
   // A new run: no module is known to keep colliding, and no sender waits
   // for its turn.
   void BeginRun();
   void MirrorSentSliderValue(const std::string& sent);
-  // Reads the rest of the line that begins with `line`; true when a line was
-  // stored in m_rxbuffer. A line that takes longer than one turn to come in
-  // is left open, so that the window has its turn, and the next poll of the
-  // port reads on: its saturation time runs on meanwhile.
-  bool ReadReplyLine(std::string line);
-  // 1 when a line was read (or the open one ended).
-  int PollComPort();
-  void WaitForReply(uint32_t ms, const std::string& expected);
-  // The same wait for a caller that returns to its event loop meanwhile:
-  // Step first waits out what the line still owes, then reads what came in
-  // and is true once a line that begins as `expected` does arrived or the
-  // time is up; until then `waitms` says how long the caller may sleep, a
-  // byte on the port waking it early.
+  // Reads one reply line, or the rest of one still coming in, or nothing.
+  // A line that takes longer than one turn to come in is left open, so that
+  // the window has its turn, and the next read goes on with it: its
+  // saturation time runs on meanwhile.
+  void PollComPort();
+  // A wait for the reply to a command, of at most `ms`: Step first waits
+  // out what the line still owes, then reads what came in and is true once
+  // a line that begins as `expected` does arrived or the time is up; until
+  // then `waitms` as for StepLineFree.
   struct ReplyWait {
     std::string text;
     uint32_t start = 0;
@@ -113,36 +103,38 @@ public:
     bool begun = false;
   };
   ReplyWait BeginReplyWait(uint32_t ms, const std::string& expected);
-  bool StepReplyWait(ReplyWait& wait, uint32_t& waitms);
-  // Drops what comes in until the line has been quiet 100 ms, then empties
-  // m_rxbuffer; input that never pauses that long is a saturation failure
-  // after 2 s.
-  void FlushComInput();
-  // The same for a caller that returns to its event loop meanwhile: Step
-  // reads and drops what came in, and is true once 100 ms passed without a
-  // byte (the receive buffer and the line's waits are then emptied too) or a
-  // failure ended it; until then `waitms` as for StepReplyWait.
+  [[nodiscard]] bool StepReplyWait(ReplyWait& wait, uint32_t& waitms);
+  // Drops what comes in until the line has been quiet 100 ms, then the
+  // received lines and the line's waits too; input that never pauses that
+  // long is a saturation failure after 2 s. With `settlems` the modules
+  // settle first: the line is held that long from now, nothing is read, and
+  // the flush begins after it. Step is true once the flush is over or a
+  // failure ended it; until then `wait` says how long the caller may sleep,
+  // and whether a byte on the port ends the sleep early.
   struct Flush {
+    uint32_t settlems = 0;
     uint32_t start = 0;
     uint32_t lastbyte = 0;
   };
-  Flush BeginFlush();
-  bool StepFlush(Flush& flush, uint32_t& waitms);
+  Flush BeginFlush(uint32_t settlems = 0);
+  [[nodiscard]] bool StepFlush(Flush& flush, LineWait& wait);
   // Sleeps until a byte may be read or `ms` have passed; without an open
-  // port it just sleeps.
+  // port it just sleeps. For an event loop that has nothing else to wait on.
   void WaitReadable(uint32_t ms);
   // What an event loop watches to wake for the port; -1 without one.
   int PortDescriptor() const { return m_comhandle ? m_comhandle->Descriptor() : -1; }
 
-  uint32_t IoTime() const { return m_iotime; }
-  // While the Run-Loop runs or the console polls, whoever holds the line
-  // reads the port too.
-  bool ReadsWhileHeld() const { return m_run.IsRunning() || m_pollport != 0; }
+  // The reply lines read so far, oldest first, each with its CR; none are
+  // kept. Bounded: while nobody takes them, the oldest lines make way for
+  // new ones.
+  std::string TakeReceivedLines();
+  // The oldest of them without its CR; false when there is none.
+  [[nodiscard]] bool TakeReceivedLine(std::string& line);
+  // Whether the lines not taken yet hold `text`.
+  [[nodiscard]] bool HasReceived(const std::string& text) const;
 
-  // Received lines, each with its CR, for the dispatcher to consume. Bounded:
-  // when nobody consumes it, the oldest lines make way for new ones.
-  std::string m_rxbuffer;
-  int m_pollport = 0;
+  // While the Run-Loop runs, whoever holds the line reads the port too.
+  bool ReadsWhileHeld() const { return m_run.IsRunning(); }
 
   static constexpr size_t kMaxLineBytes = 4096;
   static constexpr size_t kMaxReceiveBytes = 65536;
@@ -160,15 +152,19 @@ private:
     FlushRead = 402,
   };
 
-  // How a send meets a line that is not free.
-  enum class LineUse { WaitInPlace, PutOff };
-  LineSend Transmit(std::string text, LineUse use, uint32_t replyms);
+  LineSend Transmit(std::string text, uint32_t replyms);
   bool Prepare(std::string& text, bool& no_cr);
-  void SettleLine();
+  // The modules need a while, after a reset or when the port was just
+  // opened: nothing goes out for `ms`.
+  void HoldLine(uint32_t ms);
+  // How long the wait under way may still run; 0 when none.
+  uint32_t SettlingLeftMs();
   void AwaitReply(uint32_t ms, char first);
   void EndSettling();
   void EndCollisionWaitIfDue();
-  void AwaitLine(uint32_t ms, const std::string& expected);
+  // True when a line was read, or the open one ended.
+  bool ReadLine();
+  bool ReadReplyLine(std::string line);
   bool PortSelected();
   void SetIoTime(int offset_ms = 0);
   void WaitSinceIo(int ms);
@@ -195,6 +191,8 @@ private:
   NumberTexts& m_numbers;
   SerialPortFactory m_factory;
   std::unique_ptr<SerialPort> m_comhandle;
+  // The reply lines read and not taken yet, each with its CR.
+  std::string m_rxbuffer;
   // Time of the last serial write or read, in the clock's ticks and, for the
   // sub-millisecond waits, on the fine clock.
   uint32_t m_iotime = 0;
@@ -215,7 +213,8 @@ private:
   std::string m_openline;
   uint32_t m_linestart = 0;
   uint32_t m_linelook = 0;
-  // The modules settling after a reset.
+  // The line held while the modules settle, after a reset or on a port just
+  // opened.
   bool m_held = false;
   uint32_t m_holdstart = 0;
   uint32_t m_holdms = 0;

@@ -53,7 +53,7 @@ void ComLink::ReportFailure(Failure failure, RealtimePriority& priority) {
 int ComLink::ReopenLostComPort() {
   if (m_porttoretry < 0) return -1;
   const int port = m_porttoretry;
-  return OpenComPort(port) == 1 ? port : -1;
+  return OpenComPort(port) ? port : -1;
 }
 
 void ComLink::ReportCollisions(char address, char talker) {

@@ -103,22 +103,40 @@ void ComLink::StoreLine(const std::string& line) {
   buffer += line;
 }
 
-int ComLink::PollComPort() {
-  if (!PortSelected()) return 0;
+void ComLink::PollComPort() { ReadLine(); }
+
+bool ComLink::ReadLine() {
+  if (!PortSelected()) return false;
   // Whoever reads the line after a run left a collision's wait behind gets
   // the lines of that wait once it is over.
   EndCollisionWaitIfDue();
-  if (m_lineopen) return ReadOpenLine() ? 1 : 0;
+  if (m_lineopen) return ReadOpenLine();
   uint8_t byte = 0;
   const SerialRead read = m_comhandle ? m_comhandle->ReadByte(byte) : SerialRead::Failed;
   if (read == SerialRead::Failed) {
     RealtimePriority normal;
     ReportFailure(Failure::PollRead, normal);
-    return 0;
+    return false;
   }
-  if (read == SerialRead::Nothing || byte == '\0' || byte == '\n' || byte == '\r') return 0;
-  return ReadReplyLine(std::string(1, static_cast<char>(byte))) ? 1 : 0;
+  if (read == SerialRead::Nothing || byte == '\0' || byte == '\n' || byte == '\r') return false;
+  return ReadReplyLine(std::string(1, static_cast<char>(byte)));
 }
+
+std::string ComLink::TakeReceivedLines() {
+  std::string lines;
+  lines.swap(m_rxbuffer);
+  return lines;
+}
+
+bool ComLink::TakeReceivedLine(std::string& line) {
+  if (m_rxbuffer.empty()) return false;
+  const size_t cr = m_rxbuffer.find('\r');
+  line = m_rxbuffer.substr(0, cr);
+  m_rxbuffer.erase(0, cr == std::string::npos ? m_rxbuffer.size() : cr + 1);
+  return true;
+}
+
+bool ComLink::HasReceived(const std::string& text) const { return m_rxbuffer.find(text) != std::string::npos; }
 
 bool ComLink::LastLineStartsWith(char first) const {
   if (m_rxbuffer.size() < 2) return false;
@@ -127,25 +145,12 @@ bool ComLink::LastLineStartsWith(char first) const {
   return begin < m_rxbuffer.size() - 1 && m_rxbuffer[begin] == first;
 }
 
-void ComLink::WaitForReply(uint32_t ms, const std::string& expected) {
-  SettleLine();
-  AwaitLine(ms, expected);
-}
-
-void ComLink::AwaitLine(uint32_t ms, const std::string& expected) {
-  ReplyWait wait{ExpandCharCodes(expected), m_clock.Now(), ms, true};
-  uint32_t waitms = 0;
-  while (!StepReplyWait(wait, waitms)) {
-    if (waitms > 0 && IsOpen()) m_comhandle->WaitReadable(std::chrono::milliseconds(waitms));
-  }
-}
-
 bool ComLink::StepLineFree(uint32_t& waitms) {
   for (;;) {
     if (!LineSettling() || !IsOpen()) return true;
     // The modules settling after a reset are left alone: what they say
     // then is flushed anyway.
-    if (!m_held && PollComPort() == 1) continue;
+    if (!m_held && ReadLine()) continue;
     // An open line's bytes are waited for where it is read on.
     waitms = m_lineopen ? 0 : SettlingLeftMs();
     return false;
@@ -165,7 +170,7 @@ bool ComLink::StepReplyWait(ReplyWait& wait, uint32_t& waitms) {
   for (;;) {
     const uint32_t elapsed = ElapsedMs(m_clock.Now(), wait.start);
     if (elapsed >= wait.ms || !IsOpen() || !PortSelected()) break;
-    if (PollComPort() == 1) {
+    if (ReadLine()) {
       if (!wait.text.empty() && LastLineStartsWith(wait.text[0])) return true;
       continue;
     }
@@ -178,20 +183,22 @@ bool ComLink::StepReplyWait(ReplyWait& wait, uint32_t& waitms) {
   return true;
 }
 
-void ComLink::FlushComInput() {
-  Flush flush = BeginFlush();
-  uint32_t waitms = 0;
-  while (!StepFlush(flush, waitms)) {
-    if (IsOpen()) m_comhandle->WaitReadable(std::chrono::milliseconds(waitms));
-  }
-}
-
-ComLink::Flush ComLink::BeginFlush() {
+ComLink::Flush ComLink::BeginFlush(uint32_t settlems) {
+  if (settlems > 0) HoldLine(settlems);
   const uint32_t now = m_clock.Now();
-  return {now, now};
+  return {settlems, now, now};
 }
 
-bool ComLink::StepFlush(Flush& flush, uint32_t& waitms) {
+bool ComLink::StepFlush(Flush& flush, LineWait& wait) {
+  if (flush.settlems > 0) {
+    // What the modules say while they settle is left to the flush after it.
+    const uint32_t settled = ElapsedMs(m_clock.Now(), flush.start);
+    if (settled < flush.settlems) {
+      wait = LineWait{flush.settlems - settled, false};
+      return false;
+    }
+    flush = BeginFlush();
+  }
   if (!PortSelected()) return true;
   RealtimePriority priority;
   priority.Raise();
@@ -214,7 +221,7 @@ bool ComLink::StepFlush(Flush& flush, uint32_t& waitms) {
     const uint32_t quiet = ElapsedMs(m_clock.Now(), flush.lastbyte);
     if (quiet >= kLineSilenceMs) break;
     const uint32_t left = ElapsedMs(m_clock.Now(), flush.start);
-    waitms = std::min(kLineSilenceMs - quiet, kSaturationMs + 1 - std::min(left, kSaturationMs));
+    wait = LineWait{std::min(kLineSilenceMs - quiet, kSaturationMs + 1 - std::min(left, kSaturationMs)), true};
     return false;
   }
   priority.Drop();

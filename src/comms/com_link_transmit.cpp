@@ -66,16 +66,12 @@ std::string ComLink::RewriteNumber(std::string text) {
   return prefix + number;
 }
 
-int ComLink::TransmitCommand(std::string text) {
-  return Transmit(std::move(text), LineUse::WaitInPlace, 0) == LineSend::Sent ? 1 : 0;
-}
-
-LineSend ComLink::SendCommand(std::string text) { return Transmit(std::move(text), LineUse::PutOff, 0); }
+LineSend ComLink::SendCommand(std::string text) { return Transmit(std::move(text), 0); }
 
 LineSend ComLink::SendInTurn(uint64_t who, std::string text, uint32_t replyms) {
   // Asked first, so that a sender keeps its place while the line is busy.
   if (!m_turns.Ask(who)) return LineSend::Busy;
-  const LineSend sent = Transmit(std::move(text), LineUse::PutOff, replyms);
+  const LineSend sent = Transmit(std::move(text), replyms);
   if (sent != LineSend::Busy) m_turns.Leave(who);
   return sent;
 }
@@ -98,23 +94,18 @@ bool ComLink::Prepare(std::string& text, bool& no_cr) {
   return !text.empty();
 }
 
-LineSend ComLink::Transmit(std::string text, LineUse use, uint32_t replyms) {
+LineSend ComLink::Transmit(std::string text, uint32_t replyms) {
   bool no_cr = false;
   if (!Prepare(text, no_cr)) return LineSend::Refused;
-
-  if (use == LineUse::WaitInPlace) {
-    SettleLine();
-  } else if (LineSettling()) {
-    return LineSend::Busy;
-  }
+  if (LineSettling()) return LineSend::Busy;
   // Let a module that is still talking finish first.
   const uint32_t busy_since = m_clock.Now();
   for (;;) {
-    const bool read = PollComPort() == 1;
+    const bool read = ReadLine();
     if (!IsOpen()) return LineSend::Refused;
     if (!read && !m_lineopen) break;
     // A line that is still coming in is left to a later step.
-    if (m_lineopen && use == LineUse::PutOff) return LineSend::Busy;
+    if (m_lineopen) return LineSend::Busy;
     if (ElapsedMs(m_clock.Now(), busy_since) > kBusyLineMs) return LineSend::Refused;
   }
 
@@ -161,7 +152,9 @@ LineSend ComLink::Transmit(std::string text, LineUse use, uint32_t replyms) {
       }
       m_settling = true;
       m_settlestart = m_clock.Now();
-      if (use == LineUse::WaitInPlace || !IsOpen()) SettleLine();
+      // The talker's line may have failed and closed the port: nothing is
+      // left to wait for.
+      if (!IsOpen()) EndSettling();
       return LineSend::Refused;
     }
   }
@@ -227,23 +220,6 @@ uint32_t ComLink::SettlingLeftMs() {
 
 void ComLink::EndCollisionWaitIfDue() {
   if (m_settling && ElapsedMs(m_clock.Now(), m_settlestart) >= kCollisionReplyMs) EndSettling();
-}
-
-void ComLink::SettleLine() {
-  if (m_held) {
-    const uint32_t held = ElapsedMs(m_clock.Now(), m_holdstart);
-    if (held < m_holdms) m_clock.SleepMs(m_holdms - held);
-    m_held = false;
-  }
-  if (m_awaiting) {
-    m_awaiting = false;
-    const uint32_t waited = ElapsedMs(m_clock.Now(), m_awaitstart);
-    AwaitLine(waited < m_awaitms ? m_awaitms - waited : 0, std::string(1, m_awaited));
-  }
-  if (!m_settling) return;
-  const uint32_t waited = ElapsedMs(m_clock.Now(), m_settlestart);
-  AwaitLine(waited < kCollisionReplyMs ? kCollisionReplyMs - waited : 0, "");
-  EndSettling();
 }
 
 void ComLink::EndSettling() {

@@ -12,7 +12,8 @@ class ComLinkServices final : public LinkServices {
 public:
   explicit ComLinkServices(ComLink& link) : m_link(link) {}
 
-  std::string& ReceiveBuffer() override { return m_link.m_rxbuffer; }
+  bool TakeReceivedLine(std::string& line) override { return m_link.TakeReceivedLine(line); }
+  bool HasReceived(const std::string& text) override { return m_link.HasReceived(text); }
   SendResult SendCommand(std::string command) override;
   SendResult SendInTurn(LineTurn who, std::string command, uint32_t replyms) override;
   bool StepLineFree(uint32_t& waitms) override { return m_link.StepLineFree(waitms); }

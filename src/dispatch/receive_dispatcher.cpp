@@ -27,16 +27,11 @@ ReceiveDispatcher::ReceiveDispatcher(CKorvixDoc& doc, RunState& state, LabelValu
       m_scripts(scripts) {}
 
 void ReceiveDispatcher::DispatchReceivedLines() {
-  // Read afresh each round: a delivery may transmit, and a transmit while
-  // running dispatches what arrived meanwhile from this same buffer.
-  while (!m_link.ReceiveBuffer().empty()) {
-    std::string& buffer = m_link.ReceiveBuffer();
-    if (RunDataParser(m_doc, buffer) != 0) continue;
-    const size_t cr = buffer.find('\r');
-    const size_t length = cr == std::string::npos ? buffer.size() : cr + 1;
-    std::string line = buffer.substr(0, length);
-    buffer.erase(0, length);
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+  // One line at a time: a delivery may transmit, and a transmit while
+  // running dispatches what arrived meanwhile after the lines still here.
+  std::string line;
+  while (m_link.TakeReceivedLine(line)) {
+    if (RunDataParser(m_doc, line) != 0) continue;
     if (line.size() < 2) continue;
     m_state.m_recdata = line;
     m_state.m_rawdata = line.substr(1);

@@ -38,8 +38,8 @@ public:
   // while one is under way (a message box of a request) is left to that one.
   void Serve();
 
-  // The port has a byte: it is read while the Run-Loop or the console needs
-  // it and an editor holds the run.
+  // The port has a byte: it is read while the Run-Loop runs and an editor
+  // holds the run.
   void ReadPort();
   bool WatchesPort() const;
 

@@ -7,7 +7,7 @@ namespace korvix {
 
 // An open modeless editor window as its loop sees it. The dialog's buttons
 // only raise flags; closing it only clears its open flag, so the window is
-// never gone while the view function still reads it.
+// never gone while a request of it still reads it.
 class ModelessEditor {
 public:
   virtual ~ModelessEditor() = default;
@@ -35,7 +35,7 @@ struct EditorRequest {
   std::function<void()> serve;
 };
 
-// What one editor's view function hands the loop.
+// What the command that opens an editor hands the loop with it.
 struct EditorPass {
   // Checked in this order on every pass.
   std::vector<EditorRequest> requests = {};

@@ -62,7 +62,7 @@ std::string FormulaText(double value) {
 
 ActionExecutor::ActionExecutor(CKorvixDoc& doc, RunValues& values, LinkServices& link, MillisecondClock& clock,
                                MessageSink& sink, RunLoopControl& runloop, ControlActions& controls,
-                               RunServices& services, OutsideActions& outside, DialQueue& dialqueue,
+                               RunServices services, OutsideActions& outside, DialQueue& dialqueue,
                                RunningObjects& objects)
     : m_doc(doc),
       m_values(values),
@@ -174,13 +174,13 @@ ActionProgress ActionExecutor::Start(const ActionSlot& texts, const ActionHolder
         return ActionProgress::Stopped;
       }
       if (wait.action == ArrayAction::StartChartRecorder) {
-        m_services.StartChartRecorderAction(param);
+        m_services.runloop.StartChartRecorderAction(param);
       } else {
-        m_services.HaltChartRecorderAction(param);
+        m_services.runloop.HaltChartRecorderAction(param);
       }
       return ActionProgress::Done;
     }
-    case ArrayAction::LogDataToFile: m_services.LogDataToFile(); return ActionProgress::Done;
+    case ArrayAction::LogDataToFile: m_services.runloop.WriteDataLogRecord(); return ActionProgress::Done;
     case ArrayAction::MathConversion: return MathConversion(texts);
     case ArrayAction::PlaySoundFile: return PlaySound(Expand(param));
     case ArrayAction::RunProgram: return RunProgram(Expand(param));
@@ -199,10 +199,10 @@ ActionProgress ActionExecutor::Start(const ActionSlot& texts, const ActionHolder
       }
       return Ping(holder, wait);
     case ArrayAction::HaltRunLoop: m_runloop.RequestHalt(); return ActionProgress::Done;
-    case ArrayAction::QuitProgram: m_services.QuitProgram(); return ActionProgress::Done;
-    case ArrayAction::MinimizeWindow: m_services.MinimizeWindow(); return ActionProgress::Done;
-    case ArrayAction::RestoreWindow: m_services.RestoreWindow(); return ActionProgress::Done;
-    case ArrayAction::SaveProject: m_services.SaveProject(); return ActionProgress::Done;
+    case ArrayAction::QuitProgram: m_services.window.QuitProgram(); return ActionProgress::Done;
+    case ArrayAction::MinimizeWindow: m_services.window.MinimizeWindow(); return ActionProgress::Done;
+    case ArrayAction::RestoreWindow: m_services.window.RestoreWindow(); return ActionProgress::Done;
+    case ArrayAction::SaveProject: m_services.window.SaveProject(); return ActionProgress::Done;
   }
   return ActionProgress::Done;
 }
@@ -273,7 +273,7 @@ ActionProgress ActionExecutor::Pause(ActionWait& wait) {
 }
 
 ActionProgress ActionExecutor::AwaitData(ActionWait& wait) {
-  if (wait.text.empty() || m_link.ReceiveBuffer().find(wait.text) != std::string::npos) {
+  if (wait.text.empty() || m_link.HasReceived(wait.text)) {
     return ActionProgress::Done;
   }
   const std::string& last = m_values.State().m_recdata;
@@ -420,11 +420,13 @@ ActionProgress ActionExecutor::ByLabel(ArrayAction action, const std::string& la
       break;
     case ArrayAction::StartPIController:
       kind = "a PI-Controller";
-      found = ForEachLabelled(m_doc.m_picontrollers, label, [&](int i) { m_services.StartPIController(i); });
+      found =
+          ForEachLabelled(m_doc.m_picontrollers, label, [&](int i) { m_services.picontrollers.StartPIController(i); });
       break;
     case ArrayAction::HaltPIController:
       kind = "a PI-Controller";
-      found = ForEachLabelled(m_doc.m_picontrollers, label, [&](int i) { m_services.HaltPIController(i); });
+      found =
+          ForEachLabelled(m_doc.m_picontrollers, label, [&](int i) { m_services.picontrollers.HaltPIController(i); });
       break;
     case ArrayAction::SetPIController: {
       kind = "a PI-Controller";
@@ -434,7 +436,7 @@ ActionProgress ActionExecutor::ByLabel(ArrayAction action, const std::string& la
         return ActionProgress::Stopped;
       }
       found = ForEachLabelled(m_doc.m_picontrollers, label,
-                              [&](int i) { m_services.SetPIControllerSetPoint(i, *setpoint); });
+                              [&](int i) { m_services.picontrollers.SetPIControllerSetPoint(i, *setpoint); });
       break;
     }
     default: break;
@@ -456,7 +458,7 @@ ActionProgress ActionExecutor::GotoPage(const std::string& text) {
     m_sink.Show(kIllegalCaption, kNoPageStart + text + kNoPageEnd, MessageIcon::Exclamation);
     return ActionProgress::Stopped;
   }
-  m_services.GotoPage(static_cast<int>(*page));
+  m_services.window.GotoPage(static_cast<int>(*page));
   return ActionProgress::Done;
 }
 
@@ -471,7 +473,7 @@ ActionProgress ActionExecutor::PlaySound(const std::string& text) {
 
 ActionProgress ActionExecutor::RunProgram(const std::string& text) {
   const std::string failure = m_outside.programs.RunProgram(text);
-  m_services.ReopenComPort();
+  m_services.runloop.ReopenComPort();
   if (failure.empty()) return ActionProgress::Done;
   m_sink.Show(kOperationalCaption, failure, MessageIcon::Exclamation);
   return ActionProgress::Stopped;

@@ -63,7 +63,7 @@ struct ActionWait {
 class ActionExecutor {
 public:
   ActionExecutor(CKorvixDoc& doc, RunValues& values, LinkServices& link, MillisecondClock& clock, MessageSink& sink,
-                 RunLoopControl& runloop, ControlActions& controls, RunServices& services, OutsideActions& outside,
+                 RunLoopControl& runloop, ControlActions& controls, RunServices services, OutsideActions& outside,
                  DialQueue& dialqueue, RunningObjects& objects);
 
   // texts.action is an ArrayActionCode.
@@ -104,7 +104,7 @@ private:
   MessageSink& m_sink;
   RunLoopControl& m_runloop;
   ControlActions& m_controls;
-  RunServices& m_services;
+  RunServices m_services;
   OutsideActions& m_outside;
   DialQueue& m_dialqueue;
   RunningObjects& m_objects;

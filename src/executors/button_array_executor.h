@@ -13,8 +13,8 @@ namespace korvix {
 // down, one call per pass, and stops when that action is done.
 class ButtonArrayExecutor {
 public:
-  ButtonArrayExecutor(CKorvixDoc& doc, ActionExecutor& actions, RunServices& services)
-      : m_doc(doc), m_actions(actions), m_services(services) {}
+  ButtonArrayExecutor(CKorvixDoc& doc, ActionExecutor& actions, RunWindowActions& window)
+      : m_doc(doc), m_actions(actions), m_window(window) {}
 
   void ExecuteButtonArray(int index);
   // The running action of every array with that label ends; false when no
@@ -44,7 +44,7 @@ private:
 
   CKorvixDoc& m_doc;
   ActionExecutor& m_actions;
-  RunServices& m_services;
+  RunWindowActions& m_window;
   std::deque<ArrayRun> m_runs;
 };
 

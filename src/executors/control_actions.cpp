@@ -21,14 +21,14 @@ void ControlActions::TurnOnLampAction(int index) {
   lamp.valuetext = kLampOnText;
   lamp.state = 1;
   LampStamp(index) = m_clock.Now();
-  m_services.InvalidateControl(ScreenObjectKind::SignalLamp, index);
+  m_window.InvalidateControl(ScreenObjectKind::SignalLamp, index);
 }
 
 void ControlActions::TurnOffLampAction(int index) {
   SignalLampRecord& lamp = m_doc.m_signallamps[index];
   lamp.valuetext = kLampOffText;
   lamp.state = 0;
-  m_services.InvalidateControl(ScreenObjectKind::SignalLamp, index);
+  m_window.InvalidateControl(ScreenObjectKind::SignalLamp, index);
 }
 
 void ControlActions::ToggleLampAction(int index) {
@@ -61,7 +61,7 @@ void ControlActions::FlashLamps() {
       continue;
     }
     stamp = now;
-    m_services.InvalidateControl(ScreenObjectKind::SignalLamp, i);
+    m_window.InvalidateControl(ScreenObjectKind::SignalLamp, i);
   }
 }
 
@@ -78,7 +78,7 @@ void ControlActions::StepCounter(int index, int step) {
   } else {
     counter.valuetext = std::to_string(value);
   }
-  m_services.InvalidateControl(ScreenObjectKind::EventCounter, index);
+  m_window.InvalidateControl(ScreenObjectKind::EventCounter, index);
 }
 
 void ControlActions::IncrementCounterAction(int index) { StepCounter(index, 1); }
@@ -87,7 +87,7 @@ void ControlActions::DecrementCounterAction(int index) { StepCounter(index, -1);
 void ControlActions::ResetCounterAction(int index) {
   EventCounterRecord& counter = m_doc.m_eventcounters[index];
   counter.valuetext = counter.resetvalue;
-  m_services.InvalidateControl(ScreenObjectKind::EventCounter, index);
+  m_window.InvalidateControl(ScreenObjectKind::EventCounter, index);
 }
 
 ControlActions::TimerRun& ControlActions::Timer(int index) {
@@ -104,7 +104,7 @@ void ControlActions::ShowTimer(int index) {
   int64_t elapsed = timer.elapsedms;
   if (TimerRunning(index)) elapsed += ElapsedMs(m_clock.Now(), Timer(index).start);
   timer.valuetext = EventTimerText(elapsed, timer.timeformat);
-  m_services.InvalidateControl(ScreenObjectKind::EventTimer, index);
+  m_window.InvalidateControl(ScreenObjectKind::EventTimer, index);
 }
 
 void ControlActions::StartEventTimerAction(int index) {

@@ -15,8 +15,8 @@ namespace korvix {
 // controls and trigger texts ask.
 class ControlActions final : public ControlTriggers {
 public:
-  ControlActions(CKorvixDoc& doc, MillisecondClock& clock, RunServices& services)
-      : m_doc(doc), m_clock(clock), m_services(services) {}
+  ControlActions(CKorvixDoc& doc, MillisecondClock& clock, RunWindowActions& window)
+      : m_doc(doc), m_clock(clock), m_window(window) {}
 
   void TurnOnLampAction(int index) override;
   void TurnOffLampAction(int index) override;
@@ -49,7 +49,7 @@ private:
 
   CKorvixDoc& m_doc;
   MillisecondClock& m_clock;
-  RunServices& m_services;
+  RunWindowActions& m_window;
   std::vector<TimerRun> m_timers;
   std::vector<uint32_t> m_lampon;  // when each lamp last lit or went dark
   uint32_t& LampStamp(int index);

@@ -3,13 +3,13 @@
 namespace korvix {
 
 Executors::Executors(CKorvixDoc& doc, RunValues& values, LinkServices& link, MillisecondClock& clock, MessageSink& sink,
-                     RunLoopControl& runloop, RunServices& services, OutsideActions& outside)
+                     RunLoopControl& runloop, RunServices services, OutsideActions& outside)
     : m_doc(doc),
-      m_controls(doc, clock, services),
+      m_controls(doc, clock, services.window),
       m_dialqueue(outside.telephone, sink, clock),
       m_actions(doc, values, link, clock, sink, runloop, m_controls, services, outside, m_dialqueue, *this),
-      m_scripts(doc, values, m_actions, services, sink),
-      m_arrays(doc, m_actions, services) {}
+      m_scripts(doc, values, m_actions, services.runloop, sink),
+      m_arrays(doc, m_actions, services.window) {}
 
 void Executors::RunScriptByName(const std::string& label) {
   if (!m_scripts.RunScriptByName(label)) m_actions.ReportMissing(label, "a Script");

@@ -18,7 +18,7 @@ namespace korvix {
 class Executors final : public RunningObjects {
 public:
   Executors(CKorvixDoc& doc, RunValues& values, LinkServices& link, MillisecondClock& clock, MessageSink& sink,
-            RunLoopControl& runloop, RunServices& services, OutsideActions& outside);
+            RunLoopControl& runloop, RunServices services, OutsideActions& outside);
 
   ControlActions& Controls() { return m_controls; }
   DialQueue& Dialer() { return m_dialqueue; }

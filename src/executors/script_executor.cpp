@@ -236,7 +236,7 @@ ScriptExecutor::Flow ScriptExecutor::RunStep(int index, ScriptRun& run) {
       m_values.DeliverLabelValue(step.param2, m_values.ExpandLabelRefs(step.param1));
       return Flow::Next;
     case kStepShowPopupBox:
-      m_services.ShowPopupBox(m_values.ExpandLabelRefs(step.param1), m_values.ExpandLabelRefs(step.param2));
+      m_runloop.ShowPopupBox(m_values.ExpandLabelRefs(step.param1), m_values.ExpandLabelRefs(step.param2));
       return Flow::Next;
     case kStepExitScript: return Flow::Stop;
     default: break;

@@ -22,8 +22,9 @@ constexpr int kStepsPerCall = 200;
 // where it is until a later call finds the wait over.
 class ScriptExecutor {
 public:
-  ScriptExecutor(CKorvixDoc& doc, RunValues& values, ActionExecutor& actions, RunServices& services, MessageSink& sink)
-      : m_doc(doc), m_values(values), m_actions(actions), m_services(services), m_sink(sink) {}
+  ScriptExecutor(CKorvixDoc& doc, RunValues& values, ActionExecutor& actions, RunLoopActions& runloop,
+                 MessageSink& sink)
+      : m_doc(doc), m_values(values), m_actions(actions), m_runloop(runloop), m_sink(sink) {}
 
   void ExecuteScript(int index);
   // Starts a Script that is not running, at its first step; false when no
@@ -54,7 +55,7 @@ private:
   CKorvixDoc& m_doc;
   RunValues& m_values;
   ActionExecutor& m_actions;
-  RunServices& m_services;
+  RunLoopActions& m_runloop;
   MessageSink& m_sink;
   // A deque: a Script that another one starts leaves the caller's state where it is.
   std::deque<ScriptRun> m_runs;

@@ -41,7 +41,8 @@ bool CommandLines::Step(LineWait& wait) {
       }
       case Phase::Exchange:
         if (m_exchange.Step(wait)) return true;
-        m_port.m_rxbuffer.clear();
+        // Its reply is no news to anybody.
+        m_port.TakeReceivedLines();
         if (IsChannelSetup(m_line)) {
           m_link.BeginReplyWait(kSetupWaitMs, m_line);
           m_phase = Phase::Setup;

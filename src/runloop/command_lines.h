@@ -25,6 +25,8 @@ public:
   void Begin(const std::string& text);
   // False once every line went out; else `wait` tells what comes first.
   bool Step(LineWait& wait);
+  // Begun, and not every line out yet.
+  bool UnderWay() const { return m_phase != Phase::Next || m_at < m_text.size(); }
 
 private:
   enum class Phase { Next, Exchange, Setup, Turn };

@@ -11,72 +11,52 @@ constexpr char kLampOffText[] = "Off";
 void ViewRuntime::HaltRunLoop() {
   // A second halt asked for while the halt's lines go out (the menu chosen
   // twice) is the same halt.
-  if (m_halting) return;
-  m_halting = true;
-  m_resending = false;
-  const bool wasrunning = m_run.IsRunning();
+  if (Halting()) return;
+  const bool wasrunning = m_phase != RunPhase::Idle;
+  const bool lines = wasrunning && m_comport != -1 && m_link.IsOpen() && !m_doc.m_runexitsend.empty();
+  if (wasrunning) Advance(Standing(), lines ? RunPhase::HaltLines : RunPhase::HaltControls);
   m_values.ClearPendingReplies();
-  if (wasrunning && m_comport != -1 && m_link.IsOpen() && !m_doc.m_runexitsend.empty()) {
-    m_haltlines.Begin(m_doc.m_runexitsend);
-    m_haltsending = true;
-    m_pump.ScheduleStep(0, false);
+  if (lines) {
+    ScheduleStep(0, false);
     return;
   }
-  FinishHalt(wasrunning);
-}
-
-bool ViewRuntime::HaltStep() {
-  if ((!m_haltsending && !m_haltcontrols) || m_haltstepping) return false;
-  m_haltstepping = true;
-  const bool resetting = m_resetting;
-  if (resetting) {
-    ResetStep();
-  } else if (m_haltsending) {
-    HaltLinesStep();
-  } else {
+  ResetRunState(wasrunning);
+  // With no run, nothing is left for the controls to send.
+  if (wasrunning) {
     HaltControlsStep();
+  } else {
+    EndHalt();
   }
-  m_haltstepping = false;
-  // A module that reported a reset settles before the next command.
-  if (!resetting && m_resetting) ScheduleStep(0, false);
-  return true;
 }
 
+// Once the lines went out, the reset; the controls' first command goes out
+// at once.
 void ViewRuntime::HaltLinesStep() {
   LineWait wait;
   if (m_haltlines.Step(wait)) {
-    m_pump.ScheduleStep(wait.ms, wait.portwakes);
+    ScheduleStep(wait);
     return;
   }
-  m_haltsending = false;
-  FinishHalt(true);
-}
-
-// The controls' first command goes out at once: with none to send, or no
-// port to send them to, the halt is over on return.
-void ViewRuntime::FinishHalt(bool wasrunning) {
-  ResetRunState(wasrunning);
-  m_haltcontrols = true;
+  Advance(RunPhase::HaltLines, RunPhase::HaltControls);
+  ResetRunState(true);
   HaltControlsStep();
 }
 
+// With no control command to send, or no port to send them to, the halt is
+// over on return.
 void ViewRuntime::HaltControlsStep() {
   LineWait wait;
   if (m_scripts.StepControlCommands(wait)) {
-    m_pump.ScheduleStep(wait.ms, wait.portwakes);
+    ScheduleStep(wait);
     return;
   }
-  m_haltcontrols = false;
   EndHalt();
 }
 
 void ViewRuntime::EndHalt() {
   m_scripts.HangUpTelephone();
-  m_run.SetRunning(false);
-  m_link.m_pollport = 0;
-  m_resetting = false;
+  Advance(Standing(), RunPhase::Idle);
   m_dde.SendDdeAdvise();
-  m_halting = false;
   // What waited for the halt may begin another one.
   std::vector<std::function<void()>> waiting;
   waiting.swap(m_afterhalt);
@@ -84,7 +64,7 @@ void ViewRuntime::EndHalt() {
 }
 
 void ViewRuntime::AfterHalt(std::function<void()> then) {
-  if (m_halting) {
+  if (Halting()) {
     m_afterhalt.push_back(std::move(then));
   } else {
     then();

@@ -7,9 +7,9 @@
 namespace korvix {
 
 // The Run-Loop's own messages, passed on to the program's sink and counted
-// while they are on screen: the Run-Loop waits on them wherever they were
-// raised, even from a click the pump dispatched, so that a failing port
-// cannot pile up one box per pass.
+// while they are on screen. Each is a modal box with the step or the
+// handler that raised it on the stack; the run takes no step until it is
+// answered, so that a failing port cannot pile up one box per pass.
 class RunLoopMessages final : public MessageSink {
 public:
   explicit RunLoopMessages(MessageSink& target) : m_target(target) {}

@@ -68,24 +68,24 @@ void ViewRuntime::WorkStep() {
     if (LinesAhead()) return;
   }
   if (m_doc.m_reducedcpu != 0) {
-    m_stage = PassStage::AfterReducedWait;
+    Advance(RunPhase::Passing, RunPhase::PassRest);
     Suspend(kReducedCpuWaitMs, false);
     return;
   }
-  FinishStep();
+  FinishStep(RunPhase::Passing);
 }
 
 // The rest of the pass; then the event loop has its turn, so that what the
 // user did is handled before the port is read, until a poll falls due or
 // the port has a byte.
-void ViewRuntime::FinishStep() {
+void ViewRuntime::FinishStep(RunPhase from) {
   DispatchReceivedLines();
   if (LinesAhead()) return;
   ServiceReplyTimeouts();
   m_values.ServicePendingSends();
   if (LinesAhead()) return;
   m_dde.SendDdeAdvise();
-  m_stage = PassStage::Work;
+  Advance(from, RunPhase::Passing);
   Suspend(m_doc.m_reducedcpu == 0 ? IdleWait() : 0, true);
 }
 

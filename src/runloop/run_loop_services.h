@@ -17,12 +17,16 @@ class ScriptServices : public ScriptStarter {
 public:
   // Start of a run, after the start values of every kind are set: Rocker
   // Switches and Slider Controls take their start mode (sending their
-  // position or asking the module for it), then PI-Controllers start and
-  // send their output once. What goes to the modules goes out in the steps
-  // of StepControlCommands.
+  // position or asking the module for it) in the steps of StepControlStart.
   virtual void StartControls() = 0;
-  // The commands of the controls' start or halt still to go out, as steps:
-  // false once all went out; else `wait` tells what the next step waits for.
+  // The controls' start still to go out, as steps: false once every control
+  // took its start mode; else `wait` tells what the next step waits for.
+  virtual bool StepControlStart(LineWait& wait) = 0;
+  // Then PI-Controllers start and send their output once, in the steps of
+  // StepControlCommands.
+  virtual void StartPIControllers() = 0;
+  // The PI-Controllers' commands of the start or the halt still to go out,
+  // as steps: false once all went out; else `wait` as above.
   virtual bool StepControlCommands(LineWait& wait) = 0;
   // Start of a run, for every Button Array whose start-at-run flag is set:
   // its running action ends, then it executes with that ID Label.
@@ -66,6 +70,8 @@ public:
   void RunScriptByName(const std::string&) override {}
   void TakeScriptReply(int, const std::string&) override {}
   void StartControls() override {}
+  bool StepControlStart(LineWait&) override { return false; }
+  void StartPIControllers() override {}
   bool StepControlCommands(LineWait&) override { return false; }
   void StartButtonArraysAtRun() override {}
   void ServiceHeldControls() override {}

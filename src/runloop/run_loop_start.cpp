@@ -15,9 +15,6 @@ constexpr int kLevelLowestUnseen = 2147483647;
 constexpr int kLevelHighestUnseen = -2147483647;
 constexpr char kLampOnText[] = "On";
 constexpr char kLampOffText[] = "Off";
-// Modules that reported a reset are left this long before anything more
-// goes to them.
-constexpr uint32_t kResetSettleMs = 200;
 // The start spins this close to a second's edge at most; before, it waits
 // for it, up to twice.
 constexpr int kEdgeSpinMs = 20;
@@ -50,31 +47,28 @@ static_assert(NamesEveryKindOnce(kKindsStartedHere, kKindsStartedByControls, kKi
 }  // namespace
 
 void ViewRuntime::StartRunLoop() {
-  if (m_run.IsRunning()) return;
+  if (m_phase != RunPhase::Idle) return;
   if (m_comport < 0) m_comport = m_link.ReopenLostComPort();
-  m_run.SetRunning(true);
-  m_resetting = false;
+  Advance(RunPhase::Idle, RunPhase::StartFlush);
   m_values.Random().Seed(static_cast<uint32_t>(std::time(nullptr)));
   m_window.DeselectAll();
   m_window.UpdateWindow();
   m_flush = m_link.BeginFlush();
-  m_stage = PassStage::StartFlush;
   Suspend(0, false);
 }
 
 // Whatever the modules still say from before is dropped until the line has
 // been quiet a while; the window has its turns meanwhile.
 void ViewRuntime::StartFlushStep() {
-  uint32_t waitms = 0;
-  if (!m_link.StepFlush(m_flush, waitms)) {
-    Suspend(waitms, true);
+  LineWait wait;
+  if (!m_link.StepFlush(m_flush, wait)) {
+    Suspend(wait);
     return;
   }
   // A Communications Error in the flush has halted the run already: nothing
   // of the start may follow its halt.
   if (!Recording()) return;
-  m_edgewaits = 0;
-  m_stage = PassStage::SecondEdge;
+  Advance(RunPhase::StartFlush, RunPhase::SecondEdge);
   SecondEdgeStep();
 }
 
@@ -89,7 +83,7 @@ void ViewRuntime::SecondEdgeStep() {
     return;
   }
   StartRun();
-  m_stage = PassStage::Controls;
+  Advance(RunPhase::SecondEdge, RunPhase::StartControls);
   Suspend(0, false);
 }
 
@@ -127,19 +121,28 @@ void ViewRuntime::StartRun() {
   m_scripts.StartControls();
 }
 
-// The controls' start, a command to a module or the wait after it, then the
-// start's command lines; the event loop runs whatever arrives meanwhile.
+// The controls' start, a command to a module or the wait after it; the
+// event loop runs whatever arrives meanwhile. The PI-Controllers' first
+// correction goes out in the step that ends it.
 void ViewRuntime::ControlsStep() {
   LineWait wait;
-  if (m_scripts.StepControlCommands(wait)) {
-    Suspend(wait.ms, wait.portwakes);
+  if (m_scripts.StepControlStart(wait)) {
+    Suspend(wait);
     return;
   }
-  // A command that failed may have begun the halt.
-  if (!Recording()) return;
-  m_link.m_rxbuffer.clear();
-  m_startlines.Begin(m_doc.m_runinitsend);
-  m_stage = PassStage::StartLines;
+  Advance(RunPhase::StartControls, RunPhase::StartPIControllers);
+  if (m_phase == RunPhase::StartPIControllers) PIControllersStep();
+}
+
+// A correction, or the wait after it; a command that failed may have begun
+// the halt.
+void ViewRuntime::PIControllersStep() {
+  LineWait wait;
+  if (m_scripts.StepControlCommands(wait)) {
+    Suspend(wait);
+    return;
+  }
+  Advance(RunPhase::StartPIControllers, RunPhase::StartLines);
   Suspend(0, false);
 }
 
@@ -148,22 +151,10 @@ void ViewRuntime::ControlsStep() {
 void ViewRuntime::StartLinesStep() {
   LineWait wait;
   if (m_startlines.Step(wait)) {
-    Suspend(wait.ms, wait.portwakes);
+    Suspend(wait);
     return;
   }
   FinishStart();
-}
-
-// The start's lines once more, ahead of whatever step of the run was next;
-// a halt ends them.
-void ViewRuntime::ResendStep() {
-  LineWait wait;
-  if (m_resendlines.Step(wait)) {
-    Suspend(wait.ms, wait.portwakes);
-    return;
-  }
-  m_resending = false;
-  Suspend(0, false);
 }
 
 // A command line that failed may have halted the run, or begun its halt.
@@ -176,55 +167,8 @@ void ViewRuntime::FinishStart() {
   m_pollcursor = 0;
   m_lastpoll = m_clock.Now() - static_cast<uint32_t>(m_doc.m_polldelay);
   m_recomputestamps.assign(kObjectKindCount, {});
-  m_stage = PassStage::Work;
+  Advance(RunPhase::StartLines, RunPhase::Passing);
   Suspend(0, false);
-}
-
-bool ViewRuntime::RunStep() {
-  if (!m_run.IsRunning() || m_halting || m_stepping || m_runmessages.AnyOpen()) return false;
-  m_stepping = true;
-  const bool ahead = m_resetting || m_resending;
-  if (m_resetting) {
-    ResetStep();
-  } else if (m_resending) {
-    ResendStep();
-  } else {
-    switch (m_stage) {
-      case PassStage::StartFlush: StartFlushStep(); break;
-      case PassStage::SecondEdge: SecondEdgeStep(); break;
-      case PassStage::Controls: ControlsStep(); break;
-      case PassStage::StartLines: StartLinesStep(); break;
-      case PassStage::Work: WorkStep(); break;
-      case PassStage::AfterReducedWait: FinishStep(); break;
-    }
-  }
-  m_stepping = false;
-  // A reset or the start lines asked for again inside this step go first.
-  if (!ahead && (m_resetting || m_resending)) Suspend(0, false);
-  return true;
-}
-
-// A step that halted the run, or began its halt, asks for nothing more.
-void ViewRuntime::Suspend(uint32_t ms, bool portwakes) {
-  if (Recording()) m_pump.ScheduleStep(ms, portwakes);
-}
-
-// The halt's steps ask for their successors too.
-void ViewRuntime::ScheduleStep(uint32_t ms, bool portwakes) {
-  if (m_run.IsRunning()) m_pump.ScheduleStep(ms, portwakes);
-}
-
-void ViewRuntime::OnQuit() {
-  if (!m_run.IsRunning()) return;
-  m_run.SetRunning(false);
-  m_link.m_pollport = 0;
-  m_resetting = false;
-  m_resending = false;
-  m_haltsending = false;
-  m_haltcontrols = false;
-  m_halting = false;
-  m_afterhalt.clear();
-  m_pump.LeaveForQuit();
 }
 
 // A needle kind starts from the value it last drew. Every other kind the
@@ -346,46 +290,6 @@ void ViewRuntime::StartChartRecorder(int index) {
   state.windowheld = 0;
   state.lastfollow = static_cast<int>(now);
   Invalidate(ScreenObjectKind::ChartRecorder, index, m_doc.m_chartrecorders[index].page);
-}
-
-// What the modules say while they restart is dropped by the flush after
-// it. A second reset starts the settle again.
-void ViewRuntime::AnswerModuleReset() {
-  if (!m_run.IsRunning()) return;
-  m_link.HoldLine(kResetSettleMs);
-  m_resetting = true;
-  m_resetflushing = false;
-  m_resetbegan = m_clock.Now();
-  if (!m_stepping && !m_haltstepping) ScheduleStep(0, false);
-}
-
-// The settle, with nothing sent, then the flush, each a wait the window has
-// its turns in; then the start's lines, unless the halt has begun.
-void ViewRuntime::ResetStep() {
-  if (!m_resetflushing) {
-    const uint32_t settled = ElapsedMs(m_clock.Now(), m_resetbegan);
-    if (settled < kResetSettleMs) {
-      ScheduleStep(kResetSettleMs - settled, false);
-      return;
-    }
-    m_resetflushing = true;
-    m_flush = m_link.BeginFlush();
-  }
-  uint32_t waitms = 0;
-  if (!m_link.StepFlush(m_flush, waitms)) {
-    ScheduleStep(waitms, true);
-    return;
-  }
-  m_resetting = false;
-  SendInitCommands();
-  ScheduleStep(0, false);
-}
-
-// A reset reported while the lines go out again is answered by those lines.
-void ViewRuntime::SendInitCommands() {
-  if (!Recording() || m_resending || m_doc.m_runinitsend.empty()) return;
-  m_resendlines.Begin(m_doc.m_runinitsend);
-  m_resending = true;
 }
 
 }  // namespace korvix

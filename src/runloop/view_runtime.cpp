@@ -3,6 +3,7 @@
 #include <array>
 
 #include "comms/port_map.h"
+#include "texts/label_texts.h"
 #include "values/value_refresh.h"
 
 namespace korvix {
@@ -37,7 +38,7 @@ ViewRuntime::ViewRuntime(CKorvixDoc& doc, RuntimeServices services)
       m_runmessages(services.sink),
       m_clock(services.clock),
       m_wall(services.wall),
-      m_pump(services.pump),
+      m_scheduler(services.scheduler),
       m_window(services.window),
       m_weblog(services.weblog),
       m_dde(services.dde),
@@ -81,9 +82,9 @@ void ViewRuntime::AfterInitialHalt() {
 
   m_link.SetSampleProject(m_doc.IsInSamplesFolder());
   const int port = m_comport >= 0 ? m_comport : DefaultComPort(m_profile);
-  if (!m_link.IsOpen() || port != m_comport) m_comport = m_link.OpenComPort(port) == 1 ? port : -1;
+  if (!m_link.IsOpen() || port != m_comport) m_comport = m_link.OpenComPort(port) ? port : -1;
 
-  if (m_doc.m_autostartrunloop != 0) m_pump.PostRunLoopMessage(RunLoopMessage::Start);
+  if (m_doc.m_autostartrunloop != 0) m_scheduler.PostRunLoopMessage(RunLoopMessage::Start);
 }
 
 SliderMirror ViewRuntime::GetSliderControl(int index) {
@@ -135,6 +136,24 @@ void ViewRuntime::InvalidateObject(ScreenObjectKind kind, int index) { m_window.
 
 void ViewRuntime::ShowTransmitTimeout(const std::string& command) {
   m_popupbox.Show(kTransmitTimeoutTitle, kTransmitTimeoutText + command + ".", kTransmitTimeoutHelp);
+}
+
+void ViewRuntime::StartChartRecorderAction(const std::string& label) {
+  for (int i = 0; i < m_doc.m_chartrecorders.Count(); ++i) {
+    if (m_charts.IsRunning(i) || !LabelsEqual(m_doc.m_chartrecorders[i].idlabel, label)) continue;
+    StartChartRecorder(i);
+  }
+}
+
+void ViewRuntime::HaltChartRecorderAction(const std::string& label) {
+  for (int i = 0; i < m_doc.m_chartrecorders.Count(); ++i) {
+    if (LabelsEqual(m_doc.m_chartrecorders[i].idlabel, label)) m_charts.HaltChartRecorder(i);
+  }
+}
+
+void ViewRuntime::ReopenComPort() {
+  m_link.CloseComPort();
+  if (m_comport >= 0 && !m_link.OpenComPort(m_comport)) m_comport = -1;
 }
 
 void ViewRuntime::Invalidate(ScreenObjectKind kind, int index, int page) {

@@ -24,11 +24,11 @@
 #include "recording/popup_box.h"
 #include "recording/run_clock.h"
 #include "runloop/command_lines.h"
-#include "runloop/message_pump.h"
 #include "runloop/publishing.h"
 #include "runloop/run_loop_messages.h"
 #include "runloop/run_loop_services.h"
 #include "runloop/runtime_window.h"
+#include "runloop/step_scheduler.h"
 #include "runstate/object_run_states.h"
 #include "texts/number_texts.h"
 #include "values/value_hooks.h"
@@ -56,7 +56,7 @@ struct RuntimeServices {
   MessageSink& sink;
   MillisecondClock& clock;
   WallClock& wall;
-  MessagePump& pump;
+  StepScheduler& scheduler;
   RuntimeWindow& window;
   PopupWindow& popupwindow;
   ScriptServicesMaker scripts;
@@ -90,8 +90,26 @@ class ViewRuntime final : public PortSelection,
                           public ControlMirrors,
                           public RunLoopControl,
                           public ObjectActions,
+                          public RunLoopActions,
                           public ScriptStarter {
 public:
+  // Where the run stands: the step the event loop runs next. One function
+  // alone changes it (docs/run-loop.md tells the phases in order).
+  enum class RunPhase : uint8_t {
+    Idle,                // no run
+    StartFlush,          // what the modules still say from before is dropped
+    SecondEdge,          // the wait for the edge of a second, where the clock starts
+    StartControls,       // Rocker Switches and Slider Controls take their start mode
+    StartPIControllers,  // PI-Controllers send their first output
+    StartLines,          // the project's start command lines
+    Passing,             // a pass: the read of the port and the work up to its reduced-CPU wait
+    PassRest,            // the rest of the pass after that wait
+    ResetSettle,         // a module's reset: the modules settle, then their input is flushed
+    Resending,           // then the start command lines once more
+    HaltLines,           // the halt: the project's halt command lines
+    HaltControls,        // then the PI-Controllers' last output, after which the run ends
+  };
+
   ViewRuntime(CKorvixDoc& doc, RuntimeServices services);
   ~ViewRuntime() override;
   ViewRuntime(const ViewRuntime&) = delete;
@@ -107,12 +125,13 @@ public:
   // Begins the start and asks the event loop for its first step, the flush
   // of the port; returns before any of the start's steps runs.
   void StartRunLoop();
-  // The run's next step, once the event loop finds it due: a wait of the
-  // start or of a module's reset, a start command line, or a pass up to its
-  // reduced-CPU wait, or the rest of it.
-  // False, and nothing done, while no run is on, or while it is held: the
-  // halt or a step of this run under way further down the stack,
-  // or a message of the Run-Loop waiting for the user. The host then looks
+  // The run's next step, once the event loop finds it due: one step of the
+  // phase the run is in (a wait of the start or of a module's reset, a
+  // control's start, a start command line, a pass up to its reduced-CPU
+  // wait or the rest of it).
+  // False, and nothing done, while no run is on, while the halt is under
+  // way, or while the run is held: a step of it further down the stack, or
+  // a message of the Run-Loop waiting for the user. The host then looks
   // again a little later, unless what held it asks for a step first.
   bool RunStep();
   // The program is leaving: a run still on ends without its halt commands,
@@ -124,10 +143,10 @@ public:
   void HaltRunLoop() override;
   // The halt's next command line or control command, or the wait after
   // one, once the event loop finds it due; false, and nothing done, while no
-  // halt sends any.
+  // halt sends any, or while a step of the halt is further down the stack.
   bool HaltStep();
   // True from the halt's begin to its end.
-  bool Halting() const { return m_halting; }
+  bool Halting() const;
   // Runs `then` once no halt is under way: at once, or as the halt ends.
   // A quit that ends the program first drops it.
   void AfterHalt(std::function<void()> then);
@@ -136,10 +155,6 @@ public:
   // all as the run's next steps, before the pass goes on (the halt's when
   // the halt has begun, without the lines).
   void AnswerModuleReset() override;
-  void OnStartRunLoopMessage() { StartRunLoop(); }
-  void OnHaltRunLoopMessage() {
-    if (m_run.IsRunning()) HaltRunLoop();
-  }
   bool IsRunning() override { return m_run.IsRunning(); }
   bool WebLogBusy() override { return m_weblogprogress.m_weblogbusy.Get() == 1; }
   void RequestHalt() override { HaltRunLoop(); }
@@ -150,7 +165,6 @@ public:
   ChartMemories& Charts() { return m_charts; }
   RunClock& Clock() { return m_runclock; }
   PopupBox& Popup() { return m_popupbox; }
-  NumberTexts& Numbers() { return m_numbers; }
   // Passes run since construction; a test's and a benchmark's measure.
   uint64_t PassCount() const { return m_passes; }
   // Commands sent by the poll step since construction.
@@ -180,17 +194,20 @@ public:
   void SetRockerStateText(int index, const std::string& value) override;
   void InvalidateRockerSwitch(int index) override;
 
-  // Run-Loop start or "Start Chart Recorder": recorder `index` starts
-  // afresh with its window at the clock's texts, following its newest
-  // sample, and is redrawn. Not once the halt has begun.
-  void StartChartRecorder(int index);
+  // RunLoopActions
   // The timed record or a "Log Data to File": one data log record of the
   // running plant, to the data log file named now. None once the halt has
   // begun, nor when naming the file began it (a label that does not
   // exist): the values are then the halt's.
-  void WriteDataLogRecord();
-  // An area of the current page, redrawn without erasing.
-  void InvalidateRect(const Rect& rect) { m_window.InvalidateRect(rect); }
+  void WriteDataLogRecord() override;
+  // "Start Chart Recorder": each recorder with that label that is not
+  // running starts as at the start of a run (StartChartRecorder).
+  void StartChartRecorderAction(const std::string& label) override;
+  void HaltChartRecorderAction(const std::string& label) override;
+  // The port is forgotten when it will not open again, as after any port
+  // failure.
+  void ReopenComPort() override;
+  void InvalidateRect(const Rect& rect) override { m_window.InvalidateRect(rect); }
 
   // ObjectActions
   void InvalidateObject(ScreenObjectKind kind, int index) override;
@@ -210,20 +227,44 @@ private:
     int index;
   };
 
+  // Which part of the run has a step under way further down the stack (a
+  // step that shows a message box, or whose handler opened a window): that
+  // part takes no step until the one under way returned. The halt's steps
+  // may run above a step of the run, never the other way round.
+  enum class Stepping : uint8_t { None, Run, Halt };
+
+  // `from` gives way to `to` where it stands: as the phase that runs next,
+  // or as the one a module's reset interrupted. A phase that no longer
+  // stands (a halt or a reset took over inside the step) gives way to
+  // nothing.
+  void Advance(RunPhase from, RunPhase to);
+  // The phase the run is in, a reset's interruption aside.
+  RunPhase Standing() const;
+  void TakeStep(Stepping part);
+
   // Start: what comes before its command lines, each step of those, and
   // what follows them.
   void AfterInitialHalt();
+  // Recorder `index` starts afresh with its window at the clock's texts,
+  // following its newest sample, and is redrawn. Not once the halt has
+  // begun.
+  void StartChartRecorder(int index);
   void StartFlushStep();
   void SecondEdgeStep();
   void StartRun();
   void ControlsStep();
+  void PIControllersStep();
   void StartLinesStep();
+  // A module's reset: the settle and the flush, then the start's lines.
+  void ResetSettleStep();
   void ResendStep();
-  // A module's reset: the settle, then the flush, then the start's lines.
-  void ResetStep();
-  void SendInitCommands();
-  // The next step of the run or of its halt.
+  // The step under way asks for its successor: a step of the halt or of a
+  // module's reset while the run is on, a step of the run only while no halt
+  // began inside it (the halt asked for its own first step).
   void ScheduleStep(uint32_t ms, bool portwakes);
+  void ScheduleStep(LineWait wait) { ScheduleStep(wait.ms, wait.portwakes); }
+  void Suspend(uint32_t ms, bool portwakes);
+  void Suspend(LineWait wait) { Suspend(wait.ms, wait.portwakes); }
   void FinishStart();
   void SetStartValues();
   void StartVariables();
@@ -234,8 +275,7 @@ private:
 
   // The steps of one pass, and between them the pass's waits.
   void WorkStep();
-  void FinishStep();
-  void Suspend(uint32_t ms, bool portwakes);
+  void FinishStep(RunPhase from);
   void PollStep();
   void RecomputeStep();
   void ChartStep();
@@ -248,16 +288,15 @@ private:
 
   // Halt: once its lines went out, the reset; then the controls' commands
   // go out and the run ends.
-  void FinishHalt(bool wasrunning);
   void HaltLinesStep();
   void HaltControlsStep();
   void EndHalt();
   void ResetRunState(bool wasrunning);
   // Running, and no halt begun: what the plant shows is the run's.
-  bool Recording() const { return m_run.IsRunning() && !m_halting; }
+  bool Recording() const { return m_phase != RunPhase::Idle && !Halting(); }
   // A halt, a module's reset or the start lines sent again began inside
   // the step under way: the rest of the step is left to them.
-  bool LinesAhead() const { return m_halting || m_resetting || m_resending; }
+  bool LinesAhead() const { return Halting() || m_phase == RunPhase::ResetSettle || m_phase == RunPhase::Resending; }
 
   int PolledCount();
   PolledRef PolledAt(int position);
@@ -276,14 +315,14 @@ private:
   RunLoopMessages m_runmessages;
   MillisecondClock& m_clock;
   WallClock& m_wall;
-  MessagePump& m_pump;
+  StepScheduler& m_scheduler;
   RuntimeWindow& m_window;
   WebLogThread& m_weblog;
   DdeAdvisor& m_dde;
   std::unique_ptr<LogFileAccess> m_ownlogfiles;
   ObjectRunStates m_ownrunstates;
   ObjectRunStates& m_runstates;
-  // Written only by the start and the halt.
+  // Whether the run is on, as the COM link sees it: written by Advance alone.
   RunLoopState m_run;
   // 0 for COM1, -1 for none. The project file does not hold it, so it lives
   // as long as the view and survives a new or opened project.
@@ -309,29 +348,23 @@ private:
   uint32_t m_lastpoll = 0;
   int m_clocksecond = -1;
   std::vector<std::vector<uint32_t>> m_recomputestamps;
-  bool m_halting = false;
-  bool m_stepping = false;
-  // Where the run stands: the step RunStep runs next.
-  enum class PassStage { StartFlush, SecondEdge, Controls, StartLines, Work, AfterReducedWait };
-  PassStage m_stage = PassStage::Work;
+  // The run is held by its phase and by two facts besides: which part of it
+  // has a step under way further down the stack, and whether a message of
+  // the Run-Loop waits for the user (m_runmessages).
+  RunPhase m_phase = RunPhase::Idle;
+  // While a module's reset is answered (ResetSettle, Resending): the phase
+  // the run goes on with afterwards, or the halt's that began meanwhile.
+  RunPhase m_resume = RunPhase::Idle;
+  Stepping m_stepping = Stepping::None;
   // How often the start has waited for a second's edge.
   int m_edgewaits = 0;
   // The start's command lines, those sent again after a module's reset, and
   // the halt's.
   CommandLines m_startlines;
   CommandLines m_resendlines;
-  bool m_resending = false;
-  // A module's reset being answered: since when the modules settle, and
-  // whether the flush after it began.
-  bool m_resetting = false;
-  bool m_resetflushing = false;
-  uint32_t m_resetbegan = 0;
-  // The start's flush or a reset's.
-  ComLink::Flush m_flush;
   CommandLines m_haltlines;
-  bool m_haltsending = false;
-  bool m_haltcontrols = false;
-  bool m_haltstepping = false;
+  // The start's flush, or a reset's settle and flush.
+  ComLink::Flush m_flush;
   std::vector<std::function<void()>> m_afterhalt;
   uint64_t m_passes = 0;
   uint64_t m_polls = 0;

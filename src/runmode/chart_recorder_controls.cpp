@@ -121,21 +121,21 @@ void ChartRecorderControls::InvalidateStep(int index, Button button, int field) 
     case Button::StepBack:
     case Button::StepForward:
     case Button::ToEnd:
-      m_services.InvalidateRect(state.daterect);
-      m_services.InvalidateRect(state.timerect);
+      m_runloop.InvalidateRect(state.daterect);
+      m_runloop.InvalidateRect(state.timerect);
       break;
     case Button::ModeNone:
     case Button::ModeTime:
     case Button::ModeUnits:
       for (const Button mode : {Button::ModeNone, Button::ModeTime, Button::ModeUnits})
-        m_services.InvalidateRect(ButtonRect(index, mode, field));
+        m_runloop.InvalidateRect(ButtonRect(index, mode, field));
       break;
     case Button::TimeDivDown:
-    case Button::TimeDivUp: m_services.InvalidateRect(state.timedivrect); break;
+    case Button::TimeDivUp: m_runloop.InvalidateRect(state.timedivrect); break;
     case Button::UnitDivUp:
-    case Button::UnitDivDown: m_services.InvalidateRect(state.unitdivboxes[slot]); break;
+    case Button::UnitDivDown: m_runloop.InvalidateRect(state.unitdivboxes[slot]); break;
     case Button::PositionUp:
-    case Button::PositionDown: m_services.InvalidateRect(state.positionboxes[slot]); break;
+    case Button::PositionDown: m_runloop.InvalidateRect(state.positionboxes[slot]); break;
     case Button::Cursor1Down:
     case Button::Cursor1Up:
     case Button::Cursor2Down:
@@ -143,7 +143,7 @@ void ChartRecorderControls::InvalidateStep(int index, Button button, int field) 
     case Button::Print:
     case Button::None: break;
   }
-  m_services.InvalidateRect(state.plotrect);
+  m_runloop.InvalidateRect(state.plotrect);
 }
 
 bool ChartRecorderControls::Repeats(Button button) {
@@ -181,7 +181,7 @@ bool ChartRecorderControls::OnLeftButtonDown(Point point) {
     state.presstime = static_cast<int>(m_lastrepeat);
     if (int* flag = PressedFlag(r, state, button, field)) {
       *flag = 1;
-      m_services.InvalidateRect(ButtonRect(i, button, field));
+      m_runloop.InvalidateRect(ButtonRect(i, button, field));
     }
     Step(i, button, field, false);
     return true;
@@ -196,10 +196,10 @@ bool ChartRecorderControls::OnLeftButtonUp() {
   ChartRecorderRecord& r = m_doc.m_chartrecorders[index];
   if (int* flag = PressedFlag(r, m_states.ChartRecorders()[index], m_button, m_field)) {
     *flag = 0;
-    m_services.InvalidateRect(ButtonRect(index, m_button, m_field));
+    m_runloop.InvalidateRect(ButtonRect(index, m_button, m_field));
   }
   Reset();
-  if (print) m_services.PrintChartRec(index);
+  if (print) m_window.PrintChartRec(index);
   return true;
 }
 

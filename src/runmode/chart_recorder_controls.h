@@ -19,9 +19,14 @@ namespace korvix {
 // larger than the one before (`m_holdspeed`).
 class ChartRecorderControls {
 public:
-  ChartRecorderControls(CKorvixDoc& doc, const ViewState& view, ObjectRunStates& states, RunServices& services,
+  ChartRecorderControls(CKorvixDoc& doc, const ViewState& view, ObjectRunStates& states, RunServices services,
                         MillisecondClock& clock)
-      : m_doc(doc), m_states(states), m_geometry(doc, view), m_services(services), m_clock(clock) {}
+      : m_doc(doc),
+        m_states(states),
+        m_geometry(doc, view),
+        m_window(services.window),
+        m_runloop(services.runloop),
+        m_clock(clock) {}
 
   // Client-area pixels; true when a recorder's button took the press.
   bool OnLeftButtonDown(Point point);
@@ -72,7 +77,8 @@ private:
   CKorvixDoc& m_doc;
   ObjectRunStates& m_states;
   ChartRecorderGeometry m_geometry;
-  RunServices& m_services;
+  RunWindowActions& m_window;
+  RunLoopActions& m_runloop;
   MillisecondClock& m_clock;
 
   int m_index = -1;

@@ -73,11 +73,8 @@ bool ControlStart::Ask(int initmode, const std::string& startvalue, const std::s
 std::string ControlStart::Answer() {
   if (!m_getting) return m_command.Sent() ? m_startvalue : std::string(kErrorValue);
   if (!m_command.Sent()) return kErrorValue;
-  std::string& buffer = m_link.ReceiveBuffer();
-  const size_t cr = buffer.find('\r');
-  const std::string line = buffer.substr(0, cr);
-  buffer.erase(0, cr == std::string::npos ? buffer.size() : cr + 1);
-  if (line.empty() || line.front() != m_getcommand.front()) return kErrorValue;
+  std::string line;
+  if (!m_link.TakeReceivedLine(line) || line.empty() || line.front() != m_getcommand.front()) return kErrorValue;
   const std::string value = line.substr(1);
   return SliderNumber(value, m_valuetype) ? value : std::string(kErrorValue);
 }

@@ -12,18 +12,6 @@ void ExecutorServices::StartControls() {
   m_executors.Reset();
   m_controls.Reset();
   m_start.Begin();
-  m_startingcontrols = true;
-}
-
-bool ExecutorServices::StepControlCommands(LineWait& wait) {
-  if (m_startingcontrols) {
-    if (m_start.Step(wait)) return true;
-    // A halt that began inside the step has its own commands.
-    if (!m_startingcontrols) return false;
-    m_startingcontrols = false;
-    m_picontrollers.StartRun();
-  }
-  return m_picontrollers.StepCorrections(wait);
 }
 
 void ExecutorServices::StartButtonArraysAtRun() {
@@ -49,7 +37,6 @@ void ExecutorServices::HaltButtonArrayAction(const std::string& label) {
 }
 
 void ExecutorServices::ResetControls(bool wasrunning) {
-  m_startingcontrols = false;
   m_executors.Reset();
   m_controls.Reset();
   m_picontrollers.HaltRun(wasrunning);

@@ -21,7 +21,9 @@ public:
   void RunScriptByName(const std::string& label) override;
   void TakeScriptReply(int index, const std::string& line) override;
   void StartControls() override;
-  bool StepControlCommands(LineWait& wait) override;
+  bool StepControlStart(LineWait& wait) override { return m_start.Step(wait); }
+  void StartPIControllers() override { m_picontrollers.StartRun(); }
+  bool StepControlCommands(LineWait& wait) override { return m_picontrollers.StepCorrections(wait); }
   void StartButtonArraysAtRun() override;
   void ServiceHeldControls() override;
   void ExecuteRunningButtonArrays() override;
@@ -40,8 +42,6 @@ private:
   RunControls& m_controls;
   ControlStart& m_start;
   PIControllers& m_picontrollers;
-  // The Rocker Switches and Slider Controls are taking their start mode.
-  bool m_startingcontrols = false;
 };
 
 }  // namespace korvix

@@ -9,6 +9,7 @@
 #include "dispatch/command_exchange.h"
 #include "dispatch/run_values.h"
 #include "document/korvix_doc.h"
+#include "executors/run_services.h"
 #include "platform/millisecond_clock.h"
 #include "render/controls/pi_controller.h"
 #include "runmode/run_controls.h"
@@ -27,7 +28,7 @@ constexpr double kPIOutputLimit = 100.0;
 // between the Min and Max Value of the correction it falls in, appended to
 // that correction's characters; the other correction gets its Min Value.
 // A reading that is no number stops the correction.
-class PIControllers final : public PIStepper {
+class PIControllers final : public PIStepper, public PIControllerActions {
 public:
   PIControllers(CKorvixDoc& doc, RunValues& values, LinkServices& link, ObjectActions& view, MillisecondClock& clock);
 
@@ -46,10 +47,10 @@ public:
   // all went out; else `wait` tells what the next step waits for.
   bool StepCorrections(LineWait& wait);
 
-  // The actions by ID Label. Halting holds the controller at a zero output.
-  void StartPIController(int index);
-  void HaltPIController(int index);
-  void SetPIControllerSetPoint(int index, long long setpoint);
+  // PIControllerActions
+  void StartPIController(int index) override;
+  void HaltPIController(int index) override;
+  void SetPIControllerSetPoint(int index, long long setpoint) override;
   // The operator's buttons: the set point by one, Kp and Ki by one unit of
   // their format, never below zero; Lock Settings keeps Kp and Ki.
   void StepPIController(int index, PIStepButton button) override;

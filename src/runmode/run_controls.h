@@ -35,7 +35,7 @@ public:
 class RunControls final : public ControlRunStates {
 public:
   RunControls(CKorvixDoc& doc, const ViewState& view, ObjectGeometry& geometry, RunValues& values, Executors& executors,
-              RunServices& services, PIStepper& pi, MillisecondClock& clock, InputWindowRunStates& inputs);
+              RunServices services, PIStepper& pi, MillisecondClock& clock, InputWindowRunStates& inputs);
 
   // Client-area pixels; true when a control on the current page took it.
   bool OnLeftButtonDown(Point point, const Rect& clientrect);
@@ -99,7 +99,7 @@ private:
   ObjectGeometry& m_geometry;
   RunValues& m_values;
   Executors& m_executors;
-  RunServices& m_services;
+  RunWindowActions& m_window;
   PIStepper& m_pi;
   MillisecondClock& m_clock;
   InputWindowRunStates& m_inputs;

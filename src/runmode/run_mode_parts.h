@@ -4,6 +4,7 @@
 #include "document/korvix_doc.h"
 #include "executors/executors.h"
 #include "executors/outside_actions.h"
+#include "executors/run_services.h"
 #include "platform/message_sink.h"
 #include "platform/millisecond_clock.h"
 #include "render/object_geometry.h"
@@ -13,7 +14,6 @@
 #include "runmode/executor_services.h"
 #include "runmode/pi_controllers.h"
 #include "runmode/run_controls.h"
-#include "runmode/runtime_run_services.h"
 #include "runstate/input_window_state.h"
 
 namespace korvix {
@@ -46,7 +46,6 @@ private:
   OutsideActions m_outside;
   ComLinkServices m_linkservices;
   PIControllers m_picontrollers;
-  RuntimeRunServices m_runservices;
   Executors m_executors;
   RunControls m_controls;
   ControlStart m_controlstart;

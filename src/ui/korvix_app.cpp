@@ -147,7 +147,7 @@ void CKorvixApp::CreateMainFrame() {
       *m_frame, *m_doc, m_profile, m_messages, [this] { OnFileSave(); }, m_env.labelprinter);
   // A quit during a run keeps what the user set up and stops the download
   // as soon as the run has ended for it.
-  m_subsystems->RunLoop().Pump().SetBeforeEnd([this] {
+  m_subsystems->RunLoop().Scheduler().SetBeforeEnd([this] {
     m_cancelupdate.Cancel();
     // The cancelled download removes its partial file as it unwinds.
     WaitForUpdateCheck();

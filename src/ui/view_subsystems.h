@@ -48,7 +48,7 @@ public:
 
   CRunLoopUi& RunLoop() { return *m_runloop; }
   CPageEditorUi& PageEditor() { return *m_editor; }
-  // The loop in which the view functions run their modeless editors.
+  // What serves the open modeless editors.
   EditorLoop& Editors() { return *m_editorloop; }
   CRunLoopSettingsUi& RunLoopSettings() { return *m_runloopsettings; }
   CScriptEditorsUi& ScriptEditors() { return *m_scripteditors; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/record_basics.h"
 #include "document/screen_object_kind.h"
 #include "values/control_triggers.h"
 
@@ -13,7 +14,8 @@ class RunLoopControl {
 public:
   virtual ~RunLoopControl() = default;
   virtual bool IsRunning() = 0;
-  // HaltRunLoop: takes effect at the end of the current pass.
+  // HaltRunLoop: the halt begins at once, and the step that asked for it
+  // leaves the rest of its work undone.
   virtual void RequestHalt() = 0;
   // A module reported a reset: the modules get their settle and the input
   // is flushed, then the start's command lines go out again; the step that
@@ -21,6 +23,26 @@ public:
   virtual void AnswerModuleReset() = 0;
   // An upload of the web log is under way.
   virtual bool WebLogBusy() = 0;
+};
+
+// What the actions of Scripts, Button Arrays and Conditionals ask of the
+// Run-Loop.
+class RunLoopActions {
+public:
+  virtual ~RunLoopActions() = default;
+  virtual void ShowPopupBox(const std::string& title, const std::string& text) = 0;
+  // One data log record, to the data log file named now; nothing once the
+  // halt has begun.
+  virtual void WriteDataLogRecord() = 0;
+  // The Chart Recorders with that ID Label start afresh, or halt.
+  virtual void StartChartRecorderAction(const std::string& label) = 0;
+  virtual void HaltChartRecorderAction(const std::string& label) = 0;
+  // The port is closed while another program runs in its place, then
+  // opened again.
+  virtual void ReopenComPort() = 0;
+  // A part of an object on the current page, in client pixels, redrawn
+  // without erasing.
+  virtual void InvalidateRect(const Rect& rect) = 0;
 };
 
 // What the view and the object actions do for label values.
@@ -53,7 +75,12 @@ constexpr LineTurn kPollTurn = 0;
 class LinkServices {
 public:
   virtual ~LinkServices() = default;
-  virtual std::string& ReceiveBuffer() = 0;  // m_rxbuffer
+  // The oldest received line not taken yet, without its CR; false when
+  // there is none. A line that comes while the caller works on one waits
+  // behind the others.
+  virtual bool TakeReceivedLine(std::string& line) = 0;
+  // Whether the received lines not taken yet hold `text`.
+  virtual bool HasReceived(const std::string& text) = 0;
   // Never waits for the line: Busy, and nothing sent, while it is not free.
   virtual SendResult SendCommand(std::string command) = 0;
   // The senders of the passes share the line in the order they asked: as

@@ -35,8 +35,8 @@ protected:
   void SetUp() override {
     host.sink = &sink;
     MapComPort(profile, 0, pty.SlavePath());
-    ASSERT_EQ(link.OpenComPort(0), 1);
-    SettleOpenedLine(link);
+    ASSERT_TRUE(link.OpenComPort(0));
+    AwaitLineFree(link);
     host.run.SetRunning(true);
     pty.OnByte([](uint8_t byte, PtyPair& far) {
       if (byte == 'A') far.Send("B77\r");
@@ -62,16 +62,19 @@ TEST_F(CollidingLine, ASendInTurnLeavesTheWaitToRunOnAndItsEndDropsTheCancelAnsw
   EXPECT_TRUE(link.LineSettling());
   // What arrives meanwhile is held back from the dispatcher.
   pty.WaitForBytes(m_command.size() + 1);
+  std::string taken;
   while (link.LineSettling()) {
     link.WaitReadable(1);
     link.PollComPort();
-    EXPECT_EQ(link.m_rxbuffer.find("A?"), std::string::npos);
+    taken += link.TakeReceivedLines();
+    EXPECT_EQ(taken.find("A?"), std::string::npos);
   }
-  EXPECT_EQ(link.m_rxbuffer, "B77\r");
+  taken += link.TakeReceivedLines();
+  EXPECT_EQ(taken, "B77\r");
 }
 
-// A run halted meanwhile, with only a tool's pump reading the line: the
-// first read after the wait's time ends it.
+// A run halted meanwhile: whoever reads the line next, once the wait's time
+// is up, ends the wait and hands its lines over.
 TEST_F(CollidingLine, ReadingTheLineAfterTheWaitHandsOverItsLines) {
   EXPECT_EQ(link.SendInTurn(1, m_command, 100), LineSend::Refused);
   host.run.SetRunning(false);
@@ -81,16 +84,16 @@ TEST_F(CollidingLine, ReadingTheLineAfterTheWaitHandsOverItsLines) {
     link.PollComPort();
   }
   pty.SendDelivered("C5\r");
-  EXPECT_EQ(link.PollComPort(), 1);
-  EXPECT_EQ(link.m_rxbuffer, "B77\rC5\r");
+  link.PollComPort();
+  EXPECT_EQ(link.TakeReceivedLines(), "B77\rC5\r");
 }
 
 TEST_F(CollidingLine, AnyOtherSendWaitsOutTheRestFirst) {
   EXPECT_EQ(link.SendInTurn(1, m_command, 100), LineSend::Refused);
   ASSERT_TRUE(link.LineSettling());
-  EXPECT_EQ(link.TransmitCommand("C1"), 1);
+  EXPECT_TRUE(Send(link, "C1"));
   EXPECT_FALSE(link.LineSettling());
-  EXPECT_EQ(link.m_rxbuffer, "B77\r");
+  EXPECT_EQ(link.TakeReceivedLines(), "B77\r");
   pty.WaitForBytes(m_command.size() + 4);
   EXPECT_EQ(pty.Received(), m_command + "*C1\r");
 }
@@ -99,8 +102,9 @@ TEST_F(CollidingLine, AModuleCutOffForTheWholePatienceIsToldOnceUntilTheTalkingS
   const char kTold[] =
       "COM1: module A has not answered for 10 seconds because module B keeps talking over its commands.";
   const auto collide = [this] {
-    EXPECT_EQ(link.TransmitCommand(m_command), 0);
-    link.m_rxbuffer.clear();
+    EXPECT_FALSE(Send(link, m_command));
+    AwaitLineFree(link);
+    link.TakeReceivedLines();
   };
   collide();
   clock.skipped += CollisionWatch::kPatienceMs;
@@ -118,7 +122,8 @@ TEST_F(CollidingLine, AModuleCutOffForTheWholePatienceIsToldOnceUntilTheTalkingS
   // Answers as often as it collided: the talking has stopped.
   for (int i = 0; i < 3; ++i) {
     pty.SendDelivered("A12\r");
-    ASSERT_EQ(link.PollComPort(), 1);
+    link.PollComPort();
+    ASSERT_EQ(link.TakeReceivedLines(), "A12\r");
   }
   collide();
   clock.skipped += CollisionWatch::kPatienceMs;

@@ -91,10 +91,10 @@ TEST_P(LinkFailures, ShowTheMessageThenCloseForgetAndHalt) {
   NumberTexts numbers;
   ComLink link(PeersOf(host), host.run, sink, clock, profile, numbers,
                [&script] { return std::make_unique<ScriptedPort>(script); });
-  ASSERT_EQ(link.OpenComPort(2), 1);
+  ASSERT_TRUE(link.OpenComPort(2));
   host.run.SetRunning(true);
 
-  EXPECT_EQ(link.TransmitCommand("A1"), 0);
+  EXPECT_FALSE(Send(link, "A1"));
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].caption, c.caption);
   EXPECT_EQ(sink.shown[0].text, "COM3 could not be accessed or is not responding.");
@@ -107,7 +107,7 @@ TEST_P(LinkFailures, ShowTheMessageThenCloseForgetAndHalt) {
 
   // Forgotten: the next transmit is refused without touching the line.
   sink.shown.clear();
-  EXPECT_EQ(link.TransmitCommand("A1"), 0);
+  EXPECT_FALSE(Send(link, "A1"));
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].text,
             "COM port has not been selected.\rChoose the modules' serial port in Communicate > Port Selection.");
@@ -159,8 +159,8 @@ TEST(LinkReplug, StartingAgainReopensThePortThatAnErrorForgot) {
     host.run.SetRunning(true);
     if (c.failedbefore) {
       host.m_comport = 2;
-      ASSERT_EQ(link.OpenComPort(2), 1);
-      EXPECT_EQ(link.TransmitCommand("A1"), 0);
+      ASSERT_TRUE(link.OpenComPort(2));
+      EXPECT_FALSE(Send(link, "A1"));
       ASSERT_EQ(host.m_comport, -1);
     }
     script.failing_write = -1;
@@ -170,9 +170,9 @@ TEST(LinkReplug, StartingAgainReopensThePortThatAnErrorForgot) {
     host.m_comport = link.ReopenLostComPort();
     EXPECT_EQ(host.m_comport, c.reopened) << c.name;
     EXPECT_EQ(link.IsOpen(), c.reopened >= 0) << c.name;
-    const int sent = link.TransmitCommand("A1");
+    const bool sent = Send(link, "A1");
     if (c.says) {
-      EXPECT_EQ(sent, 0) << c.name;
+      EXPECT_FALSE(sent) << c.name;
       ASSERT_EQ(sink.shown.size(), 1u) << c.name;
       EXPECT_EQ(sink.shown[0].text, c.says);
     } else {
@@ -185,21 +185,22 @@ TEST_F(LinkOnPty, OpeningRefusesWhatIsNoFreeSerialLine) {
   MapComPort(profile, 1, "/dev/null");
   MapComPort(profile, 2, "/nonexistent/ttyUSB0");
   ComLink other(PeersOf(host), host.run, sink, clock, profile, numbers);
-  EXPECT_EQ(other.OpenComPort(1), 0);
-  EXPECT_EQ(other.OpenComPort(2), 0);
-  EXPECT_EQ(other.OpenComPort(0), 0);  // the fixture's link holds COM1
-  EXPECT_EQ(other.OpenComPort(-1), 0);
+  EXPECT_FALSE(other.OpenComPort(1));
+  EXPECT_FALSE(other.OpenComPort(2));
+  EXPECT_FALSE(other.OpenComPort(0));  // the fixture's link holds COM1
+  EXPECT_FALSE(other.OpenComPort(-1));
   EXPECT_FALSE(other.IsOpen());
   EXPECT_TRUE(sink.shown.empty());
 
-  EXPECT_EQ(link.OpenComPort(0), 1);  // reopening lets go of the old handle first
+  EXPECT_TRUE(link.OpenComPort(0));  // reopening lets go of the old handle first
   EXPECT_TRUE(link.IsOpen());
 }
 
 TEST_F(LinkOnPty, AClosedFarEndIsAReadFailure) {
   host.run.SetRunning(true);
   pty.CloseMaster();
-  EXPECT_EQ(link.PollComPort(), 0);
+  link.PollComPort();
+  EXPECT_EQ(link.TakeReceivedLines(), "");
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].caption, "Communications Error 301");
   EXPECT_FALSE(link.IsOpen());
@@ -209,7 +210,7 @@ TEST_F(LinkOnPty, AClosedFarEndIsAReadFailure) {
 TEST_F(LinkOnPty, AFarEndClosedWhileFlushingIsAFlushFailure) {
   pty.Send("B1");
   pty.CloseMaster();
-  link.FlushComInput();
+  Flush(link);
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].caption, "Communications Error 402");
   EXPECT_EQ(sink.shown[0].text, "COM1 could not be accessed or is not responding.");
@@ -227,14 +228,15 @@ TEST_F(LinkOnPty, AFarEndClosedInsideALineIsALineFailure) {
     }
     pty.CloseMaster();
   });
-  // Polled as the pump polls, a turn at a time, until the line is done with.
+  // Read as the event loop reads it, a turn at a time, until the line is done
+  // with.
   do {
     link.PollComPort();
   } while (link.IsOpen() && link.LineSettling());
   talker.join();
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].caption, "Communications Error 202");
-  EXPECT_EQ(link.m_rxbuffer, "");
+  EXPECT_EQ(link.TakeReceivedLines(), "");
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ class ReplyLines : public LinkOnPty, public ::testing::WithParamInterface<LineCa
 
 TEST_P(ReplyLines, AreStoredAsTheDispatcherExpects) {
   pty.Send(GetParam().sent);
-  link.WaitForReply(3000, "A");
-  EXPECT_EQ(link.m_rxbuffer, GetParam().stored);
+  AwaitReply(link, 3000, "A");
+  EXPECT_EQ(link.TakeReceivedLines(), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, ReplyLines,
@@ -46,43 +46,43 @@ INSTANTIATE_TEST_SUITE_P(Bytes, ReplyLines,
                                            LineCase{"TwoLines", "B1\rA2\r", "B1\rA2\r"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(LinkOnPty, WaitForReplyReturnsOnTheExpectedModule) {
+TEST_F(LinkOnPty, AReplyWaitEndsOnTheExpectedModule) {
   pty.Send("B1\r");
   std::thread late([this] {
     std::this_thread::sleep_for(milliseconds(30));
     pty.Send("A2\r");
   });
-  link.WaitForReply(5000, "A");
+  AwaitReply(link, 5000, "A");
   late.join();
-  EXPECT_EQ(link.m_rxbuffer, "B1\rA2\r");
+  EXPECT_EQ(link.TakeReceivedLines(), "B1\rA2\r");
   EXPECT_TRUE(host.calls.empty());  // answered: no time-out service
 }
 
-TEST_F(LinkOnPty, WaitForReplyTimesOutIntoTheReplyService) {
+TEST_F(LinkOnPty, AReplyWaitTimesOutIntoTheReplyService) {
   pty.SendDelivered("B1\r");
-  link.WaitForReply(60, "A");
-  EXPECT_EQ(link.m_rxbuffer, "B1\r");
+  AwaitReply(link, 60, "A");
+  EXPECT_EQ(link.TakeReceivedLines(), "B1\r");
   EXPECT_EQ(host.calls, std::vector<std::string>{"ServiceReplyTimeouts"});
 
   host.calls.clear();
-  link.WaitForReply(30, "");  // an empty text waits the full time
+  AwaitReply(link, 30, "");  // an empty text waits the full time
   EXPECT_EQ(host.calls, std::vector<std::string>{"ServiceReplyTimeouts"});
 }
 
-// The reply wait of a command sent in turn runs on, and ends as the blocking
-// one does: on the awaited module's line without the time-out service, or on
-// its time with it.
+// The reply wait of a command sent in turn runs on, and ends as a sender's
+// own reply wait does: on the awaited module's line without the time-out
+// service, or on its time with it.
 TEST_F(LinkOnPty, ASentInTurnsReplyWaitRunsOnUntilItsLineOrItsTime) {
   EXPECT_EQ(link.SendInTurn(1, "A1", 5000), LineSend::Sent);
   EXPECT_TRUE(link.LineSettling());
   pty.SendDelivered("B1\r");
-  EXPECT_EQ(link.PollComPort(), 1);
+  link.PollComPort();
   EXPECT_TRUE(link.LineSettling());
   pty.SendDelivered("A2\r");
-  EXPECT_EQ(link.PollComPort(), 1);
+  link.PollComPort();
   EXPECT_FALSE(link.LineSettling());
   EXPECT_TRUE(host.calls.empty());
-  EXPECT_EQ(link.m_rxbuffer, "B1\rA2\r");
+  EXPECT_EQ(link.TakeReceivedLines(), "B1\rA2\r");
 
   EXPECT_EQ(link.SendInTurn(1, "A1", 30), LineSend::Sent);
   while (link.LineSettling()) link.WaitReadable(1);
@@ -97,10 +97,10 @@ TEST_F(LinkOnPty, ASendDuringAReplyWaitGoesOutAfterTheReply) {
     std::this_thread::sleep_for(milliseconds(30));
     pty.Send("A2\r");
   });
-  EXPECT_EQ(link.TransmitCommand("C1"), 1);
+  EXPECT_TRUE(Send(link, "C1"));
   late.join();
   EXPECT_FALSE(link.LineSettling());
-  EXPECT_EQ(link.m_rxbuffer, "A2\r");
+  EXPECT_EQ(link.TakeReceivedLines(), "A2\r");
   pty.WaitForBytes(6);
   EXPECT_EQ(pty.Received(), "A1\rC1\r");
 }
@@ -113,24 +113,24 @@ TEST_F(LinkOnPty, SendersInTurnShareTheLineInTheOrderTheyAsked) {
   EXPECT_EQ(link.SendInTurn(2, "B1", 5000), LineSend::Busy);
   EXPECT_EQ(link.SendInTurn(3, "C1", 5000), LineSend::Busy);
   pty.SendDelivered("A5\r");
-  EXPECT_EQ(link.PollComPort(), 1);
+  link.PollComPort();
   EXPECT_FALSE(link.LineSettling());
   EXPECT_EQ(link.SendInTurn(1, "A2", 5000), LineSend::Busy);
   EXPECT_EQ(link.SendInTurn(3, "C1", 5000), LineSend::Busy);
   EXPECT_EQ(link.SendInTurn(2, "B1", 5000), LineSend::Sent);
   pty.SendDelivered("B5\r");
-  EXPECT_EQ(link.PollComPort(), 1);
+  link.PollComPort();
   EXPECT_EQ(link.SendInTurn(3, "C1", 0), LineSend::Sent);
   EXPECT_EQ(link.SendInTurn(1, "A2", 0), LineSend::Sent);
   pty.WaitForBytes(12);
   EXPECT_EQ(pty.Received(), "A1\rB1\rC1\rA2\r");
 }
 
-// A held line (modules after a reset, or on a port just opened) takes no
-// command from a caller that returns to its event loop; one that waits in
-// place waits the hold out and then sends.
+// A held line (modules settling after a reset, or on a port just opened)
+// takes no command; a sender that waits for the line sends once the hold is
+// over.
 TEST_F(LinkOnPty, AHeldLineSendsNothingUntilTheHoldIsOver) {
-  link.HoldLine(60000);
+  link.BeginFlush(60000);
   EXPECT_TRUE(link.LineSettling());
   EXPECT_EQ(link.SendCommand("A1"), LineSend::Busy);
   uint32_t waitms = 0;
@@ -138,9 +138,9 @@ TEST_F(LinkOnPty, AHeldLineSendsNothingUntilTheHoldIsOver) {
   EXPECT_GT(waitms, 0u);
   EXPECT_LE(waitms, 60000u);
 
-  link.HoldLine(50);
+  link.BeginFlush(50);
   const auto before = std::chrono::steady_clock::now();
-  EXPECT_EQ(link.TransmitCommand("B1"), 1);
+  EXPECT_TRUE(Send(link, "B1"));
   EXPECT_GE(std::chrono::steady_clock::now() - before, milliseconds(50));
   EXPECT_FALSE(link.LineSettling());
   EXPECT_EQ(link.SendCommand("C1"), LineSend::Sent);
@@ -153,42 +153,48 @@ TEST_F(LinkOnPty, AHeldLineSendsNothingUntilTheHoldIsOver) {
 // ends on the silence found when it is read again.
 TEST_F(LinkOnPty, ALineLeftUnreadIsNoStream) {
   pty.SendDelivered("A12");
-  EXPECT_EQ(link.PollComPort(), 0);
+  link.PollComPort();
+  EXPECT_EQ(link.TakeReceivedLines(), "");
   EXPECT_TRUE(link.LineSettling());
   std::this_thread::sleep_for(milliseconds(2100));
-  EXPECT_EQ(link.PollComPort(), 1);
-  EXPECT_EQ(link.m_rxbuffer, "A12\r");
+  link.PollComPort();
+  EXPECT_EQ(link.TakeReceivedLines(), "A12\r");
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_TRUE(link.IsOpen());
 }
 
 TEST_F(LinkOnPty, PollReadsOneLineOrNothing) {
-  EXPECT_EQ(link.PollComPort(), 0);
+  link.PollComPort();
+  EXPECT_EQ(link.TakeReceivedLines(), "");
   pty.SendDelivered("\n");
-  EXPECT_EQ(link.PollComPort(), 0);
+  link.PollComPort();
+  EXPECT_EQ(link.TakeReceivedLines(), "");
   pty.SendDelivered("C3\rC4\r");
-  EXPECT_EQ(link.PollComPort(), 1);
-  EXPECT_EQ(link.m_rxbuffer, "C3\r");
+  link.PollComPort();
+  EXPECT_EQ(link.TakeReceivedLines(), "C3\r");
 }
 
 TEST_F(LinkOnPty, FlushDiscardsInputUntilTheLineIsQuiet) {
-  link.m_rxbuffer = "A1\r";
+  pty.SendDelivered("A1\r");
+  link.PollComPort();
   pty.SendDelivered("B2\rB3");
-  link.FlushComInput();
-  EXPECT_EQ(link.m_rxbuffer, "");
-  EXPECT_EQ(link.PollComPort(), 0);
+  Flush(link);
+  EXPECT_EQ(link.TakeReceivedLines(), "");
+  link.PollComPort();
+  EXPECT_EQ(link.TakeReceivedLines(), "");
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_TRUE(link.IsOpen());
 }
 
 TEST_F(LinkOnPty, ARunawayLineIsBoundedAndKeepsItsEnd) {
   std::thread sender([this] { pty.Send("A" + std::string(100000, '7')); });
-  link.WaitForReply(2500, "A");
+  AwaitReply(link, 2500, "A");
   sender.join();
-  ASSERT_FALSE(link.m_rxbuffer.empty());
-  EXPECT_LE(link.m_rxbuffer.size(), ComLink::kMaxLineBytes);
-  EXPECT_EQ(link.m_rxbuffer[0], 'A');
-  EXPECT_EQ(link.m_rxbuffer.back(), '\r');
+  const std::string lines = link.TakeReceivedLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_LE(lines.size(), ComLink::kMaxLineBytes);
+  EXPECT_EQ(lines[0], 'A');
+  EXPECT_EQ(lines.back(), '\r');
 }
 
 TEST_F(LinkOnPty, AnUnreadBufferMakesRoomByWholeOldLines) {
@@ -200,12 +206,13 @@ TEST_F(LinkOnPty, AnUnreadBufferMakesRoomByWholeOldLines) {
     sent = true;
   });
   while (!sent) link.PollComPort();
-  while (link.PollComPort() == 1) {
-  }
   sender.join();
-  EXPECT_LE(link.m_rxbuffer.size(), ComLink::kMaxReceiveBytes);
-  EXPECT_EQ(link.m_rxbuffer[0], 'B');
-  EXPECT_EQ(link.m_rxbuffer.substr(link.m_rxbuffer.size() - 7), "B11999\r");
+  // Whatever is still unread; an empty text waits the whole time.
+  AwaitReply(link, 500, "");
+  const std::string lines = link.TakeReceivedLines();
+  EXPECT_LE(lines.size(), ComLink::kMaxReceiveBytes);
+  EXPECT_EQ(lines[0], 'B');
+  EXPECT_EQ(lines.substr(lines.size() - 7), "B11999\r");
 }
 
 }  // namespace

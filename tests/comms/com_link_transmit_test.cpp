@@ -27,10 +27,10 @@ class TransmitOnWire : public LinkOnPty, public ::testing::WithParamInterface<Wi
 
 TEST_P(TransmitOnWire, SendsTheRewrittenCommand) {
   const WireCase& c = GetParam();
-  int result = -1;
+  bool result = false;
   const std::string wire = c.wire;
   EXPECT_EQ(SendAndCollect(c.command, wire.size(), &result), wire);
-  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(result);
   EXPECT_EQ(host.mirror_reads, c.mirrored ? 1 : 0);
   // Nothing more follows, in particular no CR after an unterminated command.
   std::this_thread::sleep_for(milliseconds(20));
@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, TransmitOnWire,
                                            WireCase{"A12HEX/4", "A12HEX/4\r", true}, WireCase{"/HEX", "/HEX\r", true}));
 
 TEST_F(LinkOnPty, EmptyCommandSendsNothing) {
-  EXPECT_EQ(link.TransmitCommand(""), 0);
-  EXPECT_EQ(link.TransmitCommand("/NOCR"), 0);
+  EXPECT_FALSE(Send(link, ""));
+  EXPECT_FALSE(Send(link, "/NOCR"));
   std::this_thread::sleep_for(milliseconds(20));
   EXPECT_EQ(pty.Received(), "");
   EXPECT_TRUE(sink.shown.empty());
@@ -59,12 +59,12 @@ TEST_F(LinkOnPty, EmptyCommandSendsNothing) {
 
 TEST_F(LinkOnPty, NoPortIsSilentOutsideTheRunLoopAndHaltsInsideIt) {
   host.m_comport = -1;
-  EXPECT_EQ(link.TransmitCommand("A12"), 0);
+  EXPECT_FALSE(Send(link, "A12"));
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_TRUE(host.calls.empty());
 
   host.run.SetRunning(true);
-  EXPECT_EQ(link.TransmitCommand("A12"), 0);
+  EXPECT_FALSE(Send(link, "A12"));
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].caption, "Communications Error");
   EXPECT_EQ(sink.shown[0].text,
@@ -76,10 +76,10 @@ TEST_F(LinkOnPty, NoPortIsSilentOutsideTheRunLoopAndHaltsInsideIt) {
 
 TEST_F(LinkOnPty, OneCommandPerModuleWhileAReplyIsOwed) {
   host.pending = {'A'};
-  EXPECT_EQ(link.TransmitCommand("A12"), 0);
-  int result = -1;
+  EXPECT_FALSE(Send(link, "A12"));
+  bool result = false;
   EXPECT_EQ(SendAndCollect("B7", 3, &result), "B7\r");
-  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(result);
   EXPECT_EQ(pty.Received(), "B7\r");
 }
 
@@ -88,18 +88,18 @@ TEST_F(LinkOnPty, AReplyDispatchedJustBeforeSendingFreesItsModule) {
   host.pending = {'A'};
   host.dispatch_answers = true;
   pty.SendDelivered("A9\r");
-  int result = -1;
+  bool result = false;
   EXPECT_EQ(SendAndCollect("A1", 3, &result), "A1\r");
-  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(result);
 }
 
 TEST_F(LinkOnPty, ReadsWhatIsWaitingAndDispatchesItBeforeSending) {
   host.run.SetRunning(true);
   pty.SendDelivered("C42\r");
-  int result = -1;
+  bool result = false;
   EXPECT_EQ(SendAndCollect("A1", 3, &result), "A1\r");
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(link.m_rxbuffer, "C42\r");
+  EXPECT_TRUE(result);
+  EXPECT_EQ(link.TakeReceivedLines(), "C42\r");
   EXPECT_EQ(host.calls, std::vector<std::string>{"DispatchReceivedLines"});
 }
 
@@ -110,7 +110,7 @@ TEST_F(LinkOnPty, GivesUpOnALineThatStaysBusy) {
     for (int i = 0; i < 100; ++i) lines += "D1\r";
     Streamer chatter(pty, lines, std::chrono::microseconds(0));
     pty.WaitDelivered(4000);
-    EXPECT_EQ(link.TransmitCommand("A1"), 0);
+    EXPECT_FALSE(Send(link, "A1"));
   }
   EXPECT_EQ(pty.Received(), "");
   EXPECT_TRUE(sink.shown.empty());
@@ -134,9 +134,9 @@ TEST_F(LinkOnPty, KeepsTheGapAndTheByteTimeOnTheWire) {
   const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
   size_t rounds = 0;
   while (rounds < 10 && (byte_time < kByteBound || gap_after_cr < kCrBound || gap_after_nocr < kNoCrBound)) {
-    ASSERT_EQ(link.TransmitCommand(first), 1);
-    ASSERT_EQ(link.TransmitCommand("B1/NOCR"), 1);
-    ASSERT_EQ(link.TransmitCommand("C1"), 1);
+    ASSERT_TRUE(Send(link, first));
+    ASSERT_TRUE(Send(link, "B1/NOCR"));
+    ASSERT_TRUE(Send(link, "C1"));
     ++rounds;
     ASSERT_TRUE(pty.WaitForBytes(rounds * round.size()));
     const std::vector<PtyPair::Arrival> all = pty.Arrivals();
@@ -165,9 +165,12 @@ TEST_F(LinkOnPty, ACollisionCancelsTheCommandAndKeepsTheTalkersLine) {
   // A long command leaves the far end time to start talking before the
   // link reads back.
   const std::string command = "A" + std::string(59, '5');
-  EXPECT_EQ(link.TransmitCommand(command), 0);
+  EXPECT_FALSE(Send(link, command));
+  pty.WaitForBytes(command.size() + 1);
   EXPECT_EQ(pty.Received(), command + "*");
-  EXPECT_EQ(link.m_rxbuffer, "B77\r");
+  // The wait for the rest of the talker's line runs on after the send.
+  AwaitLineFree(link);
+  EXPECT_EQ(link.TakeReceivedLines(), "B77\r");
   EXPECT_EQ(host.mirror_reads, 0);
   EXPECT_TRUE(sink.shown.empty());
 }
@@ -176,9 +179,9 @@ TEST_F(LinkOnPty, ReadBackIsOnlyDoneInTheRunLoop) {
   pty.OnByte([](uint8_t byte, PtyPair& far) {
     if (byte == 'A') far.Send("B77\r");
   });
-  int result = -1;
+  bool result = false;
   EXPECT_EQ(SendAndCollect("A1234", 6, &result), "A1234\r");
-  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(result);
 }
 
 TEST_F(LinkOnPty, DropsRealtimePriorityOnEveryWayOut) {
@@ -190,20 +193,20 @@ TEST_F(LinkOnPty, DropsRealtimePriorityOnEveryWayOut) {
   };
   const int normal = policy();
   host.run.SetRunning(true);
-  EXPECT_EQ(link.TransmitCommand("A1"), 1);
+  EXPECT_TRUE(Send(link, "A1"));
   EXPECT_EQ(policy(), normal);
-  EXPECT_EQ(link.TransmitCommand("A1/NOCR"), 1);
+  EXPECT_TRUE(Send(link, "A1/NOCR"));
   EXPECT_EQ(policy(), normal);
   pty.OnByte([](uint8_t byte, PtyPair& far) {
     if (byte == 'E') far.Send("F1\r");
   });
-  link.TransmitCommand("E" + std::string(59, '5'));  // collides
+  EXPECT_FALSE(Send(link, "E" + std::string(59, '5')));  // collides
   EXPECT_EQ(policy(), normal);
   pty.SendDelivered("G1");  // a line without CR: read until the line goes quiet
-  link.WaitForReply(150, "G");
+  AwaitReply(link, 150, "G");
   EXPECT_EQ(policy(), normal);
   pty.CloseMaster();
-  EXPECT_EQ(link.TransmitCommand("A1"), 0);
+  EXPECT_FALSE(Send(link, "A1"));
   EXPECT_EQ(policy(), normal);
 }
 

@@ -10,6 +10,7 @@
 #include "comms/port_map.h"
 #include "daqsim/simulator.h"
 #include "fake_com_link_host.h"
+#include "link_fixture.h"
 #include "platform/millisecond_clock.h"
 #include "platform/profile.h"
 #include "platform/testing/recording_message_sink.h"
@@ -30,7 +31,7 @@ protected:
     wire = std::thread([this] { simulator->Run(); });
     host.sink = &sink;
     MapComPort(profile, 0, simulator->DevicePath());
-    ASSERT_EQ(link.OpenComPort(0), 1);
+    ASSERT_TRUE(link.OpenComPort(0));
   }
   void TearDown() override {
     link.CloseComPort();
@@ -41,11 +42,9 @@ protected:
   // for a loaded machine: the wait ends with the reply), and takes what
   // arrived.
   std::string Poll(const std::string& command, uint32_t wait_ms = 3000) {
-    if (link.TransmitCommand(command) != 1) return "<not sent>";
-    link.WaitForReply(wait_ms, command);
-    std::string lines;
-    lines.swap(link.m_rxbuffer);
-    return lines;
+    if (!Send(link, command)) return "<not sent>";
+    AwaitReply(link, wait_ms, command);
+    return link.TakeReceivedLines();
   }
 
   std::unique_ptr<daqsim::Simulator> simulator;
@@ -103,8 +102,10 @@ TEST_F(LinkWithSimulator, ATalkingModuleCancelsTheCommand) {
   Start("module A\n  * constant 5\nmodule B\n  fault talk 77\n");
   host.run.SetRunning(true);
   // Long enough for the talker to be heard before the read-back.
-  EXPECT_EQ(link.TransmitCommand("A12345678901234567890123456789"), 0);
-  EXPECT_EQ(link.m_rxbuffer, "B77\r");  // A's answer to the cancelled command is gone
+  EXPECT_FALSE(Send(link, "A12345678901234567890123456789"));
+  // The wait for the rest of the talker's line runs on after the send.
+  AwaitLineFree(link);
+  EXPECT_EQ(link.TakeReceivedLines(), "B77\r");  // A's answer to the cancelled command is gone
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_TRUE(link.IsOpen());
 }
@@ -115,26 +116,26 @@ TEST_F(LinkWithSimulator, ATalkingModuleCancelsTheCommand) {
 TEST_F(LinkWithSimulator, ALineLongerThanATurnArrivesWholeAndACommandWaitsForItsEnd) {
   const std::string answer(60, '4');
   Start("module A\n  * constant " + answer + "\nmodule B\n  * constant 5\n");
-  ASSERT_EQ(link.TransmitCommand("A1"), 1);
+  ASSERT_TRUE(Send(link, "A1"));
   // At 9600 baud the reply takes some 60 ms, three turns of reading.
   for (int i = 0; i < 3000 && !link.LineSettling(); ++i) {
-    EXPECT_EQ(link.PollComPort(), 0);
+    link.PollComPort();
+    EXPECT_EQ(link.TakeReceivedLines(), "");
     link.WaitReadable(1);
   }
   ASSERT_TRUE(link.LineSettling());
-  EXPECT_EQ(link.m_rxbuffer, "");
-  EXPECT_EQ(link.TransmitCommand("B1"), 1);
-  EXPECT_EQ(link.m_rxbuffer, "A" + answer + "\r");
-  link.WaitForReply(3000, "B");
-  EXPECT_EQ(link.m_rxbuffer, "A" + answer + "\rB5\r");
+  EXPECT_TRUE(Send(link, "B1"));
+  EXPECT_EQ(link.TakeReceivedLines(), "A" + answer + "\r");
+  AwaitReply(link, 3000, "B");
+  EXPECT_EQ(link.TakeReceivedLines(), "B5\r");
   EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST_F(LinkWithSimulator, AStreamingModuleSaturatesTheLine) {
   Start("module A\n  * constant 5\n  fault stream\n");
   host.run.SetRunning(true);
-  ASSERT_EQ(link.TransmitCommand("A1"), 1);
-  link.WaitForReply(3000, "B");  // nothing from B: the stream runs on until saturation
+  ASSERT_TRUE(Send(link, "A1"));
+  AwaitReply(link, 3000, "B");  // nothing from B: the stream runs on until saturation
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].caption, "Communications Error 201");
   EXPECT_FALSE(link.IsOpen());

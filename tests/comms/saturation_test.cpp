@@ -32,9 +32,9 @@ TEST_P(EndlessInput, IsReportedAsSaturationAndClosesThePort) {
     Streamer stream(pty, "A1234567", milliseconds(5));
     pty.WaitDelivered(1);
     if (GetParam().flush) {
-      link.FlushComInput();
+      Flush(link);
     } else {
-      link.WaitForReply(5000, "Z");  // reads the stream as one line
+      AwaitReply(link, 5000, "Z");  // reads the stream as one line
     }
   }
   ASSERT_EQ(sink.shown.size(), 1u);
@@ -46,7 +46,7 @@ TEST_P(EndlessInput, IsReportedAsSaturationAndClosesThePort) {
   ASSERT_GE(host.calls.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(host.calls.begin(), host.calls.begin() + 2),
             (std::vector<std::string>{"ForgetComPort", "HaltRunLoop"}));
-  EXPECT_LE(link.m_rxbuffer.size(), ComLink::kMaxReceiveBytes);
+  EXPECT_LE(link.TakeReceivedLines().size(), ComLink::kMaxReceiveBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, EndlessInput,

@@ -52,20 +52,25 @@ TEST(EndToEnd, AReplyFromTheSimulatedModuleReachesBothObjectsThatAwaitIt) {
   RunValues values(doc, sink, hooks, hooks, hooks, services, clock);
   host.values = &values;
   MapComPort(profile, 0, simulator.DevicePath());
-  ASSERT_EQ(link.OpenComPort(0), 1);
+  ASSERT_TRUE(link.OpenComPort(0));
   host.run.SetRunning(true);
 
-  ASSERT_EQ(link.TransmitCommand(values.ExpandLabelRefs(window.pollcommand)), 1);
+  // Each wait of the link a step, repeated after a sleep the port ends
+  // early, as the event loop takes it; the bound is for a loaded machine.
+  uint32_t waitms = 0;
+  while (!link.StepLineFree(waitms)) link.WaitReadable(waitms);
+  ASSERT_EQ(link.SendCommand(values.ExpandLabelRefs(window.pollcommand)), LineSend::Sent);
   values.State().Polled(ScreenObjectKind::DataWindow, 0).awaiting = 1;
   values.State().Polled(ScreenObjectKind::DialGauge, 0).awaiting = 1;
   EXPECT_TRUE(values.IsReplyPending('C'));
-  link.WaitForReply(3000, "C");  // ends with the reply; the bound is for a loaded machine
+  ComLink::ReplyWait reply = link.BeginReplyWait(3000, "C");
+  while (!link.StepReplyWait(reply, waitms)) link.WaitReadable(waitms);
   values.DispatchReceivedLines();
 
   EXPECT_EQ(doc.m_datawindows[0].valuetext, "23.5");
   EXPECT_EQ(doc.m_dialgauges[0].valuetext, "47.0");
   EXPECT_FALSE(values.IsReplyPending('C'));
-  EXPECT_TRUE(link.m_rxbuffer.empty());
+  EXPECT_EQ(link.TakeReceivedLines(), "");
   EXPECT_TRUE(sink.shown.empty());
 
   link.CloseComPort();

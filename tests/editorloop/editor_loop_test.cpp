@@ -71,7 +71,7 @@ private:
 class EditorLoopTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_EQ(link.OpenComPort(0), 1);
+    ASSERT_TRUE(link.OpenComPort(0));
     sink.SetPopupCloser([this] { log.push_back("popup closed"); });
   }
 
@@ -286,16 +286,14 @@ TEST_F(EditorLoopTest, PasteIsEnabledOnlyWhileTheClipboardHoldsTheEditorsOwnKind
   }
 }
 
-TEST_F(EditorLoopTest, EachPassReadsThePortOnceOnlyWhileTheRunLoopRunsOrTheConsolePolls) {
+TEST_F(EditorLoopTest, EachPassReadsThePortOnceOnlyWhileTheRunLoopRuns) {
   struct Case {
     int runloop;
-    int pollport;
     int reads;
   };
-  for (const Case c : {Case{0, 0, 0}, Case{1, 0, 3}, Case{0, 1, 3}, Case{1, 1, 3}}) {
-    SCOPED_TRACE(::testing::Message() << c.runloop << c.pollport);
+  for (const Case c : {Case{0, 0}, Case{1, 3}}) {
+    SCOPED_TRACE(::testing::Message() << c.runloop);
     host.run.SetRunning(c.runloop != 0);
-    link.m_pollport = c.pollport;
     reads = 0;
     LoggedEditor editor("view", log);
     Then([] {});
@@ -404,17 +402,15 @@ TEST_F(EditorLoopTest, AQuitEndsOpenedEditorsFromTheInsideOutOnceNoRequestOfThei
   }
 }
 
-TEST_F(EditorLoopTest, TheOpenedEditorsReadThePortOnlyWhileTheRunLoopRunsOrTheConsolePolls) {
+TEST_F(EditorLoopTest, TheOpenedEditorsReadThePortOnlyWhileTheRunLoopRuns) {
   struct Case {
     int runloop;
-    int pollport;
     bool open;
     int reads;
   };
-  for (const Case c : {Case{0, 0, true, 0}, Case{1, 0, true, 1}, Case{0, 1, true, 1}, Case{1, 1, false, 0}}) {
-    SCOPED_TRACE(::testing::Message() << c.runloop << c.pollport << c.open);
+  for (const Case c : {Case{0, true, 0}, Case{1, true, 1}, Case{1, false, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.runloop << c.open);
     host.run.SetRunning(c.runloop != 0);
-    link.m_pollport = c.pollport;
     reads = 0;
     LoggedEditor editor("view", log);
     if (c.open) loop.Open(editor, {});

@@ -13,8 +13,11 @@
 
 namespace korvix::testing {
 
-// Records what the executors ask of the view, the Run-Loop and the outside.
-class FakeRunServices final : public RunServices,
+// Records what the executors ask of the view, the Run-Loop, the
+// PI-Controllers and the outside.
+class FakeRunServices final : public RunWindowActions,
+                              public RunLoopActions,
+                              public PIControllerActions,
                               public SoundPlayer,
                               public ProgramRunner,
                               public TelephoneLine,
@@ -35,7 +38,7 @@ public:
   void ShowPopupBox(const std::string& title, const std::string& message) override {
     calls.push_back("popup " + title + "|" + message);
   }
-  void LogDataToFile() override { calls.push_back("log"); }
+  void WriteDataLogRecord() override { calls.push_back("log"); }
   void StartChartRecorderAction(const std::string& label) override { calls.push_back("chart on " + label); }
   void HaltChartRecorderAction(const std::string& label) override { calls.push_back("chart off " + label); }
   void PrintChartRec(int index) override { calls.push_back("chart print " + std::to_string(index)); }
@@ -47,6 +50,9 @@ public:
   void ReopenComPort() override { calls.push_back("reopen"); }
   void InvalidateControl(ScreenObjectKind, int) override {}
   void InvalidateRect(const Rect& rect) override { invalidated.push_back(rect); }
+
+  // Each part of the actions' services, all of them this one.
+  RunServices All() { return {*this, *this, *this}; }
 
   bool PlaySoundFile(const std::string& path) override {
     calls.push_back("sound " + path);
@@ -90,7 +96,7 @@ protected:
   ExecutorsFixture() : ExecutorsFixture(nullptr) {}
   // `real`: the outside actions to use instead of the recording fakes.
   explicit ExecutorsFixture(OutsideActions* real)
-      : executors{doc, values, hooks, clock, sink, hooks, services, real ? *real : outside} {
+      : executors{doc, values, hooks, clock, sink, hooks, services.All(), real ? *real : outside} {
     relay.executors = &executors;
   }
 
@@ -138,7 +144,7 @@ protected:
   StarterRelay relay;
   RunValues values{doc, sink, hooks, hooks, relay, hooks, clock};
   OutsideActions outside{services, services, services, services, services};
-  Executors executors{doc, values, hooks, clock, sink, hooks, services, outside};
+  Executors executors{doc, values, hooks, clock, sink, hooks, services.All(), outside};
 };
 
 inline ScriptStep Step(int code, const std::string& param1 = "", const std::string& param2 = "") {

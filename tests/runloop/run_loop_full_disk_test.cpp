@@ -83,7 +83,7 @@ TEST(RunLoopFullDisk, TheDemoKeepsPollingUnderOneBoxAndCatchesUpWhenSpaceReturns
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   sink.runtime = &ui->Runtime();
   int ended = 0;
-  ui->Pump().SetQuitWatcher([&ended] { ++ended; });
+  ui->Scheduler().SetQuitWatcher([&ended] { ++ended; });
   frame.show();
   frame.View()->OnInitialUpdate();
 

@@ -70,7 +70,7 @@ TEST(RunLoopLinkMessages, TheBoxNeverHoldsThePass) {
     ui->Runtime().SelectComPort(0);
     sink.runtime = &ui->Runtime();
     int ended = 0;
-    ui->Pump().SetQuitWatcher([&ended] { ++ended; });
+    ui->Scheduler().SetQuitWatcher([&ended] { ++ended; });
     frame.show();
     frame.View()->OnInitialUpdate();
 
@@ -129,7 +129,7 @@ TEST(RunLoopLinkMessages, AStreamLeavesTheWindowItsTurnsUntilItsMessage) {
   ui->Runtime().SelectComPort(0);
   sink.runtime = &ui->Runtime();
   int ended = 0;
-  ui->Pump().SetQuitWatcher([&ended] { ++ended; });
+  ui->Scheduler().SetQuitWatcher([&ended] { ++ended; });
   frame.show();
   frame.View()->OnInitialUpdate();
 

@@ -89,7 +89,7 @@ BoxRun RunDemoWithABoxOpen(bool reducedcpu) {
   doc.m_datalogfile = folder / "DataLog.txt";
   doc.m_reducedcpu = reducedcpu ? 1 : 0;
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
-  ui->Pump().SetQuitWatcher([&run] { ++run.ended; });
+  ui->Scheduler().SetQuitWatcher([&run] { ++run.ended; });
   frame.show();
   frame.View()->OnInitialUpdate();
 

@@ -106,7 +106,7 @@ TEST_F(PollLoop, AHaltWhileTheModulesSettleSendsItsLinesAfterwardsAndNoStartLine
   Open();
 
   bool halted = false;
-  pump.onpump = [&] {
+  scheduler.onturn = [&] {
     if (halted || runtime->Values().State().m_recdata != "A!") return;
     halted = true;
     runtime->HaltRunLoop();
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, ReplyWait,
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A module that talks whenever another is asked: the wait after each
-// collision runs on while the pass goes back to the pump.
+// collision runs on while the event loop has its turns.
 TEST_F(PollLoop, WhileATalkersCollisionSettlesThePassYieldsToThePump) {
   StartSimulator("module A-B delay 2\n  RD counter 0 99999\nmodule P delay 2\n  RD constant 1\n  fault talk\n");
   for (const char* command : {"ARD", "BRD"}) {

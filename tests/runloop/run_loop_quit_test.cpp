@@ -44,7 +44,7 @@ TEST(RunLoopQuit, LeavingTheEventLoopsDuringARunEndsTheProgram) {
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   int ended = 0;
   QElapsedTimer sincequit;
-  ui->Pump().SetQuitWatcher([&] {
+  ui->Scheduler().SetQuitWatcher([&] {
     ++ended;
     ::testing::Test::RecordProperty("quit_ms", static_cast<int>(sincequit.elapsed()));
   });
@@ -94,7 +94,7 @@ TEST(RunLoopQuit, LeavingTheEventLoopsFromAWindowOpenedDuringARunEndsTheProgram)
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   int ended = 0;
   QElapsedTimer sincequit;
-  ui->Pump().SetQuitWatcher([&] {
+  ui->Scheduler().SetQuitWatcher([&] {
     ++ended;
     ::testing::Test::RecordProperty("quit_ms", static_cast<int>(sincequit.elapsed()));
   });

@@ -340,7 +340,7 @@ TEST_F(StartAndHalt, AProjectSetToStartByItselfPostsTheStartMessage) {
   StartSimulator("module A\n  * constant ok\n");
   doc.m_autostartrunloop = 1;
   Open();
-  EXPECT_EQ(pump.posted, std::vector<RunLoopMessage>{RunLoopMessage::Start});
+  EXPECT_EQ(scheduler.posted, std::vector<RunLoopMessage>{RunLoopMessage::Start});
   EXPECT_FALSE(runtime->IsRunning());
 }
 
@@ -348,11 +348,11 @@ TEST_F(StartAndHalt, AQuitSeenInThePumpEndsTheProgram) {
   StartSimulator("module A\n  * constant ok\n");
   doc.m_runexitsend = "AH\r\n";
   Open();
-  pump.onpump = [&] {
-    if (runtime->PassCount() >= 3) pump.quit = true;
+  scheduler.onturn = [&] {
+    if (runtime->PassCount() >= 3) scheduler.quit = true;
   };
   Run();
-  EXPECT_EQ(pump.leftforquit, 1);
+  EXPECT_EQ(scheduler.leftforquit, 1);
   EXPECT_FALSE(runtime->IsRunning());
   EXPECT_EQ(wire.Written().find("AH"), std::string::npos);
 }

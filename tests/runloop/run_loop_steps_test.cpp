@@ -37,7 +37,7 @@ TEST_F(RunSteps, RunFromAHandlerButNeverDuringTheHaltOrTheRunLoopsOwnMessage) {
   constexpr uint64_t kNotSeen = 9;
   uint64_t ran[kMoments] = {kNotSeen, kNotSeen, kNotSeen, kNotSeen};
   sink.onshow = [&] { ran[kOwnMessage] = StepsNow(); };
-  pump.onpump = [&] {
+  scheduler.onturn = [&] {
     if (!Outermost() || !runtime->IsRunning()) return;
     if (runtime->PassCount() >= 3 && ran[kDispatch] == kNotSeen) {
       ran[kDispatch] = StepsNow();
@@ -45,14 +45,14 @@ TEST_F(RunSteps, RunFromAHandlerButNeverDuringTheHaltOrTheRunLoopsOwnMessage) {
       // A command the operator's click sends while no port is selected: the
       // Run-Loop says so, waits for the user and halts.
       runtime->ForgetComPort();
-      runtime->Link().TransmitCommand("AT");
+      EXPECT_EQ(runtime->Link().SendCommand("AT"), LineSend::Refused);
     }
   };
   Run();
   runtime->SelectComPort(0);
 
   bool halting = false;
-  pump.onpump = [&] {
+  scheduler.onturn = [&] {
     if (!Outermost() || !runtime->IsRunning()) return;
     if (halting) {
       ran[kHaltCommands] = StepsNow();
@@ -62,14 +62,14 @@ TEST_F(RunSteps, RunFromAHandlerButNeverDuringTheHaltOrTheRunLoopsOwnMessage) {
     }
   };
   Run();
-  pump.onpump = nullptr;
+  scheduler.onturn = nullptr;
   ran[kStopped] = StepsNow();
 
   EXPECT_EQ(ran[kDispatch], 1u);
   EXPECT_EQ(ran[kOwnMessage], 0u);
   EXPECT_EQ(ran[kHaltCommands], 0u);
   EXPECT_EQ(ran[kStopped], 0u);
-  EXPECT_EQ(pump.leftforquit, 0);
+  EXPECT_EQ(scheduler.leftforquit, 0);
   ASSERT_EQ(sink.shown.size(), 1u);
 }
 
@@ -85,7 +85,7 @@ TEST_F(RunSteps, TheStartsCommandLinesGoOutAsStepsBeforeTheFirstPass) {
   int steps = 0;
   std::string atfirstpass;
   while (runtime->IsRunning() && runtime->PassCount() == 0 && steps < 1000) {
-    pump.WaitForStep(runtime->Link());
+    scheduler.WaitForStep(runtime->Link());
     ASSERT_TRUE(runtime->RunStep());
     ++steps;
     if (runtime->PassCount() > 0) atfirstpass = wire.Written();
@@ -101,15 +101,15 @@ TEST_F(RunSteps, TheStartsCommandLinesGoOutAsStepsBeforeTheFirstPass) {
 TEST_F(RunSteps, AQuitWhileAHandlerRunsStepsEndsTheProgramOnce) {
   StartSimulator("module A\n  T constant 1\n");
   Open();
-  pump.onpump = [&] {
+  scheduler.onturn = [&] {
     if (!Outermost() || runtime->PassCount() < 3) return;
-    pump.quit = true;
+    scheduler.quit = true;
     StepsNow();
   };
   Run();
 
   EXPECT_FALSE(runtime->IsRunning());
-  EXPECT_EQ(pump.leftforquit, 1);
+  EXPECT_EQ(scheduler.leftforquit, 1);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(RunLoopWindow, AProjectSetToStartByItselfShowsTheModulesValueInTheWindow) {
   doc.m_replytimeout = 100;
   auto ui = std::make_unique<CRunLoopUi>(frame, doc, profile, sink);
   int ended = 0;
-  ui->Pump().SetQuitWatcher([&ended] { ++ended; });
+  ui->Scheduler().SetQuitWatcher([&ended] { ++ended; });
   frame.resize(640, 480);
   frame.show();
 

@@ -20,10 +20,10 @@
 #include "platform/testing/recording_message_sink.h"
 #include "platform/wall_clock.h"
 #include "recording/popup_box.h"
-#include "runloop/message_pump.h"
 #include "runloop/publishing.h"
 #include "runloop/run_loop_services.h"
 #include "runloop/runtime_window.h"
+#include "runloop/step_scheduler.h"
 #include "runloop/view_runtime.h"
 
 namespace korvix::testing {
@@ -31,9 +31,9 @@ namespace korvix::testing {
 // An event loop that holds nothing but the posted Run-Loop messages and a
 // quit the test asks for; the test's hook runs at each of its turns: once a
 // pass, and before each step of the halt.
-class FakeMessagePump final : public MessagePump {
+class FakeStepScheduler final : public StepScheduler {
 public:
-  std::function<void()> onpump;
+  std::function<void()> onturn;
   std::vector<RunLoopMessage> posted;
   bool quit = false;
   int leftforquit = 0;
@@ -57,7 +57,7 @@ public:
   void LeaveForQuit() override { ++leftforquit; }
   // The loop's turn between two steps; false once the test asked for a quit.
   bool TakeTurn() const {
-    if (onpump) onpump();
+    if (onturn) onturn();
     return !quit;
   }
 };
@@ -166,7 +166,7 @@ protected:
   void InitialUpdate() {
     doc.m_replytimeout = 100;
     RuntimeServices services{
-        profile, sink, *runclock, wall, pump, window, popup, ExistingScripts(scripts), weblog, dde, [this] {
+        profile, sink, *runclock, wall, scheduler, window, popup, ExistingScripts(scripts), weblog, dde, [this] {
           return std::make_unique<LoggingSerialPort>(wire);
         }};
     services.runstates = &runstates;
@@ -174,11 +174,12 @@ protected:
     runtime->OnInitialUpdate();
   }
 
-  // Runs until `done` holds at a pump; false when the limit ended the run.
+  // Runs until `done` holds at a turn of the loop; false when the limit ended
+  // the run.
   bool RunUntil(std::function<bool()> done) {
     const auto start = std::chrono::steady_clock::now();
     bool reached = false;
-    pump.onpump = [&] {
+    scheduler.onturn = [&] {
       if (!runtime->IsRunning()) return;
       if (done()) {
         reached = true;
@@ -188,7 +189,7 @@ protected:
       runtime->HaltRunLoop();
     };
     Run();
-    pump.onpump = nullptr;
+    scheduler.onturn = nullptr;
     return reached;
   }
 
@@ -198,12 +199,12 @@ protected:
   // would.
   void Run() {
     runtime->StartRunLoop();
-    uint64_t pumped = runtime->PassCount();
+    uint64_t passes = runtime->PassCount();
     while (runtime->IsRunning()) {
-      pump.WaitForStep(runtime->Link());
-      if (runtime->PassCount() != pumped || runtime->Halting()) {
-        pumped = runtime->PassCount();
-        if (!pump.TakeTurn()) {
+      scheduler.WaitForStep(runtime->Link());
+      if (runtime->PassCount() != passes || runtime->Halting()) {
+        passes = runtime->PassCount();
+        if (!scheduler.TakeTurn()) {
           runtime->OnQuit();
           break;
         }
@@ -219,7 +220,7 @@ protected:
   // The clock the run reads; a test may set its own before Open.
   MillisecondClock* runclock = &clock;
   SystemWallClock wall;
-  FakeMessagePump pump;
+  FakeStepScheduler scheduler;
   FakeRuntimeWindow window;
   FakePopupWindow popup;
   NoScriptServices scripts;

@@ -38,7 +38,7 @@ protected:
           doc, made, RunModeSurroundings{view, geometry, inputs, clock, sink, windowactions, outside});
       return runmode->Scripts();
     };
-    RuntimeServices services{profile, sink, clock, wall, pump, window, popup, makerunmode, weblog, dde, [this] {
+    RuntimeServices services{profile, sink, clock, wall, scheduler, window, popup, makerunmode, weblog, dde, [this] {
                                return std::make_unique<LoggingSerialPort>(wire);
                              }};
     services.runstates = &runstates;

@@ -27,7 +27,7 @@ protected:
   ObjectGeometry geometry{doc, view, states};
   NoPI pi;
   InputWindowRunStates inputs;
-  RunControls controls{doc, view, geometry, values, executors, services, pi, clock, inputs};
+  RunControls controls{doc, view, geometry, values, executors, services.All(), pi, clock, inputs};
   Rect client{0, 0, 1600, 1200};
 };
 

@@ -111,13 +111,15 @@ TEST_F(ModelessEditorTest, TheMainWindowStaysBlockedUntilTheOutermostOfTwoNested
   EXPECT_FALSE(mainwindow.blocked);
 }
 
-TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileTheConsolePolls) {
+// The run waits while the editor is open, and the editors read the port
+// for it.
+TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileARunIsOn) {
   PtyPair pty;
   MapComPort(profile, 0, pty.SlavePath());
   subsystems->RunLoop().Runtime().SelectComPort(0);
   ComLink& link = subsystems->RunLoop().Runtime().Link();
-  ASSERT_EQ(link.OpenComPort(0), 1);
-  link.m_pollport = 1;
+  ASSERT_TRUE(link.OpenComPort(0));
+  subsystems->RunLoop().OnRunLoopStart();
 
   SampleListEditor editor(&frame, "Send/Receive");
   bool gaveup = false;
@@ -130,10 +132,10 @@ TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileTheConsolePolls
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     pty.Send("A1\r");
   });
-  bool closing = false;
+  bool heard = false;
   const EditorPass pass{.enables = [&] {
-    if (closing || link.m_rxbuffer != "A1\r") return;
-    closing = true;
+    if (heard || !link.HasReceived("A1\r")) return;
+    heard = true;
     QTimer::singleShot(0, &editor, [&] { editor.CloseEditor(); });
   }};
 
@@ -141,7 +143,9 @@ TEST_F(ModelessEditorTest, AByteOnThePortWakesTheWaitingPassWhileTheConsolePolls
   EXPECT_EQ(Play(editor, pass), EditorEnd::Closed);
   far.join();
   EXPECT_FALSE(gaveup);
-  EXPECT_EQ(link.m_rxbuffer, "A1\r");
+  EXPECT_TRUE(heard);
+  subsystems->RunLoop().OnRunLoopHalt();
+  EXPECT_FALSE(subsystems->RunLoop().Runtime().IsRunning());
   link.CloseComPort();
 }
 

@@ -144,7 +144,7 @@ TEST_F(PortSelectionTest, TheCommandIsRefusedWhileTheRunLoopRuns) {
   PseudoTerminal pty;
   ASSERT_FALSE(pty.Slave().empty());
   MapComPort(profile, 4, pty.Slave());
-  ASSERT_EQ(link.OpenComPort(4), 1);
+  ASSERT_TRUE(link.OpenComPort(4));
   QTimer during;
   during.setInterval(0);
   QObject::connect(&during, &QTimer::timeout, [&] {

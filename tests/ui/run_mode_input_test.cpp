@@ -53,7 +53,7 @@ protected:
   InputWindowRunStates inputs;
   ObjectRunStates states;
   ObjectGeometry geometry{doc, view.State(), states};
-  RunControls controls{doc, view.State(), geometry, values, executors, services, pi, clock, inputs};
+  RunControls controls{doc, view.State(), geometry, values, executors, services.All(), pi, clock, inputs};
   bool running = true;
   CRunModeInput input{view, controls, [this] { return running; }};
 };

@@ -74,7 +74,7 @@ TEST(RunModeQuit, ADownloadUnderWayLeavesNoPartialFile) {
   CRunLoopUi& runloop = app->MainFrame()->findChild<CViewSubsystems*>()->RunLoop();
   int ended = 0;
   int leftatend = -1;
-  runloop.Pump().SetQuitWatcher([&] {
+  runloop.Scheduler().SetQuitWatcher([&] {
     ++ended;
     leftatend = FilesWithBytes(cache);
   });

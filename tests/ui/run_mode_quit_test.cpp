@@ -55,7 +55,7 @@ TEST(RunModeQuit, AQuitDuringARunKeepsTheRecentFileListOnDisk) {
   ASSERT_TRUE(app->InitInstance({running}));
   CRunLoopUi& runloop = app->MainFrame()->findChild<CViewSubsystems*>()->RunLoop();
   int ended = 0;
-  runloop.Pump().SetQuitWatcher([&ended] { ++ended; });
+  runloop.Scheduler().SetQuitWatcher([&ended] { ++ended; });
 
   QEventLoop waiting;
   QTimer check;

@@ -14,7 +14,7 @@ namespace korvix {
 
 // The socket other programs of this user reach the live-value server on:
 // `dde-<pid>.sock` in the user's private runtime folder. It is serviced by
-// the interface thread's event loop, which the Run-Loop pumps every pass.
+// the interface thread's event loop, between the Run-Loop's steps.
 // Plain local sockets watched by notifiers: the toolkit's network library
 // would bring its name-service and security libraries, a megabyte of
 // memory held from the start for a socket that most runs never use.

@@ -27,7 +27,7 @@ bool ApplyPortSelection(PortSelection& ports, ComLink& link, Profile& profile, M
   MapComPort(profile, port, device);
   link.CloseComPort();
   ports.ForgetComPort();
-  if (link.OpenComPort(port) == 1) {
+  if (link.OpenComPort(port)) {
     ports.SelectComPort(port);
     return true;
   }
@@ -108,7 +108,7 @@ void CPortSelectionDlg::reject() {
       if (ComPortMapping(m_profile, n) != before) MapComPort(m_profile, n, before);
     }
     m_link.CloseComPort();
-    m_selection.SelectComPort(m_comportbefore >= 0 && m_link.OpenComPort(m_comportbefore) == 1 ? m_comportbefore : -1);
+    m_selection.SelectComPort(m_comportbefore >= 0 && m_link.OpenComPort(m_comportbefore) ? m_comportbefore : -1);
   }
   QDialog::reject();
 }

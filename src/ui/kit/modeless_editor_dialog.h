@@ -13,9 +13,9 @@ class QPushButton;
 namespace korvix {
 
 // The base of every long-lived editor's dialog. Its buttons only raise
-// request flags that the loop of the view function owning it serves, and
-// closing it only clears the open flag: the window goes when that loop
-// ends, never from one of its own slots. The outermost editor keeps the
+// request flags that the editor loop serves (EditorLoop), and closing it
+// only clears the open flag: the window goes once its editor has ended,
+// never from one of its own slots. The outermost editor keeps the
 // main window blocked until it is gone, whatever it nests meanwhile.
 class ModelessEditorDialog : public QDialog, public ModelessEditor {
   Q_OBJECT

@@ -20,7 +20,7 @@ class Latin1LineEdit;
 
 // "Chart Recorder Properties": the recorder's settings, which "Close" hands
 // back once they pass their checks, and its data fields, whose buttons
-// only raise requests for the view function to serve at once.
+// only raise requests for the editor loop to serve.
 class CChartRecorderDlg final : public ModelessEditorDialog {
   Q_OBJECT
 

@@ -24,7 +24,7 @@ CRunLoopUi::CRunLoopUi(CMainFrame& frame, CKorvixDoc& doc, Profile& profile, Mes
       m_doc(doc),
       m_pagewindow(*frame.View()),
       m_objects(doc, frame.View()->State()),
-      m_pump([this](RunLoopMessage message) { OnRunLoopMessage(message); }),
+      m_scheduler([this](RunLoopMessage message) { OnRunLoopMessage(message); }),
       m_popupwindow(&frame),
       m_weblogmessages(&frame, messages),
       m_weblog(m_weblogmessages, m_clock),
@@ -37,7 +37,7 @@ CRunLoopUi::CRunLoopUi(CMainFrame& frame, CKorvixDoc& doc, Profile& profile, Mes
       m_page(doc, frame.View()->State(), m_pagewindow, &LoadBitmapFile, m_objects,
              PageRunSources{m_runmode ? &m_runmode->Controls() : nullptr, &m_runtime->Charts(), &m_passmessages}) {
   m_popupwindow.SetBox(&m_runtime->Popup());
-  m_pump.SetStepper([this] { OnStepDue(); }, [this] { return m_runtime->Link().PortDescriptor(); });
+  m_scheduler.SetStepper([this] { OnStepDue(); }, [this] { return m_runtime->Link().PortDescriptor(); });
 
   m_frame.AddCommand(kRunLoopMenu, ID_RUNLOOP_START, kStartRunLoopText, [this] { OnRunLoopStart(); });
   m_frame.AddCommand(kRunLoopMenu, ID_RUNLOOP_HALT, kHaltRunLoopText, [this] { OnRunLoopHalt(); });
@@ -66,7 +66,7 @@ std::unique_ptr<ViewRuntime> CRunLoopUi::MakeRuntime(Profile& profile, MessageSi
     };
   }
   RuntimeServices services{
-      profile,  messages,           m_clock, m_wall, m_pump, *this, m_popupwindow, std::move(scripts),
+      profile,  messages,           m_clock, m_wall, m_scheduler, *this, m_popupwindow, std::move(scripts),
       m_weblog, m_livelink.Server()};
   services.recordsink = &m_passmessages;
   services.linksink = &m_passmessages;
@@ -102,11 +102,11 @@ void CRunLoopUi::OnStepDue() {
   constexpr uint32_t kHeldRetryMs = 20;
   if (m_runtime->HaltStep() || !m_runtime->IsRunning()) return;
   if (m_editorsopen && m_editorsopen()) return;
-  if (!m_runtime->RunStep()) m_pump.ScheduleStep(kHeldRetryMs, false);
+  if (!m_runtime->RunStep()) m_scheduler.ScheduleStep(kHeldRetryMs, false);
 }
 
 void CRunLoopUi::OnEditorsEnded() {
-  if (m_runtime->IsRunning()) m_pump.ScheduleStep(0, false);
+  if (m_runtime->IsRunning()) m_scheduler.ScheduleStep(0, false);
 }
 
 void CRunLoopUi::OnRunLoopHalt() {
@@ -118,7 +118,7 @@ void CRunLoopUi::OnRunLoopMessage(RunLoopMessage message) {
   if (message == RunLoopMessage::Start) {
     OnRunLoopStart();
   } else {
-    m_runtime->OnHaltRunLoopMessage();
+    if (m_runtime->IsRunning()) m_runtime->HaltRunLoop();
     m_runtime->AfterHalt([this] { UpdateCommands(); });
   }
 }

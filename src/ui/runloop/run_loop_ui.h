@@ -20,7 +20,7 @@
 #include "ui/comms/live_link_listener.h"
 #include "ui/kit/queued_message_sink.h"
 #include "ui/runloop/popup_box_window.h"
-#include "ui/runloop/run_loop_pump.h"
+#include "ui/runloop/qt_step_scheduler.h"
 #include "ui/runloop/run_mode.h"
 #include "ui/runloop/waiting_message_sink.h"
 #include "ui/shell/page_editor_view_window.h"
@@ -50,9 +50,8 @@ public:
   CRunMode* RunMode() { return m_runmode.get(); }
   PageView& Page() { return m_page; }
   ViewWindow& PageWindow() { return m_pagewindow; }
-  QtMessagePump& Pump() { return m_pump; }
+  QtStepScheduler& Scheduler() { return m_scheduler; }
   PopupBoxWindow& PopupWindow() { return m_popupwindow; }
-  CLiveLinkListener& LiveLink() { return m_livelink; }
 
   void OnRunLoopStart();
   void OnRunLoopHalt();
@@ -83,7 +82,7 @@ private:
   CKorvixDoc& m_doc;
   PageEditorViewWindow m_pagewindow;
   ObjectStates m_objects;
-  QtMessagePump m_pump;
+  QtStepScheduler m_scheduler;
   std::function<bool()> m_editorsopen;
   PopupBoxWindow m_popupwindow;
   NoScriptServices m_noscripts;

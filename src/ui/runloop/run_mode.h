@@ -11,7 +11,6 @@
 #include "render/view_state.h"
 #include "runloop/view_runtime.h"
 #include "runmode/run_mode_parts.h"
-#include "runmode/runtime_run_services.h"
 #include "ui/recording/email_reports.h"
 
 namespace korvix {

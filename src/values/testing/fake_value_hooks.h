@@ -10,6 +10,15 @@
 
 namespace korvix::testing {
 
+// The oldest CR-ended line of `lines`, as the link hands it on.
+inline bool TakeLineOf(std::string& lines, std::string& line) {
+  if (lines.empty()) return false;
+  const size_t cr = lines.find('\r');
+  line = lines.substr(0, cr);
+  lines.erase(0, cr == std::string::npos ? lines.size() : cr + 1);
+  return true;
+}
+
 // Records what label values ask of the Run-Loop, the view, the Script
 // executor and the link, in one list of calls.
 class FakeValueHooks final : public RunLoopControl,
@@ -63,7 +72,8 @@ public:
   }
   void TakeScriptReply(int index, const std::string& line) override { scriptreplies.emplace_back(index, line); }
 
-  std::string& ReceiveBuffer() override { return rxbuffer; }
+  bool TakeReceivedLine(std::string& line) override { return TakeLineOf(rxbuffer, line); }
+  bool HasReceived(const std::string& text) override { return rxbuffer.find(text) != std::string::npos; }
   // The line is always free and the sender's turn.
   SendResult SendCommand(std::string command) override {
     sent.push_back(std::move(command));

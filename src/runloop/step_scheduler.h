@@ -10,9 +10,9 @@ enum class RunLoopMessage : int { Start = 0x600, Halt = 0x601 };
 // The event loop of the interface thread as the Run-Loop sees it: it runs
 // the run's and the halt's steps when they fall due. The program implements
 // it over its toolkit; tests over a scripted queue.
-class MessagePump {
+class StepScheduler {
 public:
-  virtual ~MessagePump() = default;
+  virtual ~StepScheduler() = default;
   // The run's next step (ViewRuntime::RunStep) is due in `ms`, or as soon as
   // the port has a byte to read when `portwakes`. One request stands at a
   // time: a new one replaces it. The loop handles what arrives meanwhile.

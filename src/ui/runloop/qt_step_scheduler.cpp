@@ -1,47 +1,47 @@
-#include "ui/runloop/run_loop_pump.h"
+#include "ui/runloop/qt_step_scheduler.h"
 
 namespace korvix {
 
-QtMessagePump::QtMessagePump(Runner runner) : m_runner(std::move(runner)) {
+QtStepScheduler::QtStepScheduler(Runner runner) : m_runner(std::move(runner)) {
   m_steptimer.setSingleShot(true);
   // The idle wait between passes is 2 ms: a coarse timer would stretch it.
   m_steptimer.setTimerType(Qt::PreciseTimer);
-  connect(&m_steptimer, &QTimer::timeout, this, &QtMessagePump::RunDueStep);
+  connect(&m_steptimer, &QTimer::timeout, this, &QtStepScheduler::RunDueStep);
 }
 
-void QtMessagePump::SetStepper(std::function<void()> step, std::function<int()> port) {
+void QtStepScheduler::SetStepper(std::function<void()> step, std::function<int()> port) {
   m_step = std::move(step);
   m_port = std::move(port);
 }
 
-void QtMessagePump::ScheduleStep(uint32_t ms, bool portwakes) {
+void QtStepScheduler::ScheduleStep(uint32_t ms, bool portwakes) {
   m_steptimer.start(static_cast<int>(ms));
   WatchPort(portwakes && ms > 0 && m_port ? m_port() : -1);
 }
 
-void QtMessagePump::WatchPort(int descriptor) {
+void QtStepScheduler::WatchPort(int descriptor) {
   if (descriptor < 0) {
     if (m_portwake) m_portwake->setEnabled(false);
     return;
   }
   if (!m_portwake || m_portwake->socket() != descriptor) {
     m_portwake = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
-    connect(m_portwake.get(), &QSocketNotifier::activated, this, &QtMessagePump::RunDueStep);
+    connect(m_portwake.get(), &QSocketNotifier::activated, this, &QtStepScheduler::RunDueStep);
   }
   m_portwake->setEnabled(true);
 }
 
-void QtMessagePump::RunDueStep() {
+void QtStepScheduler::RunDueStep() {
   m_steptimer.stop();
   if (m_portwake) m_portwake->setEnabled(false);
   if (m_step) m_step();
 }
 
-void QtMessagePump::PostRunLoopMessage(RunLoopMessage message) {
+void QtStepScheduler::PostRunLoopMessage(RunLoopMessage message) {
   QTimer::singleShot(0, this, [this, message] { m_runner(message); });
 }
 
-void QtMessagePump::LeaveForQuit() {
+void QtStepScheduler::LeaveForQuit() {
   if (m_beforeend) m_beforeend();
   if (m_quitwatcher) m_quitwatcher();
 }

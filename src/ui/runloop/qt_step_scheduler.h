@@ -7,18 +7,18 @@
 #include <functional>
 #include <memory>
 
-#include "runloop/message_pump.h"
+#include "runloop/step_scheduler.h"
 
 namespace korvix {
 
 // The Qt event loop as the Run-Loop sees it. The run's steps are events of
 // that loop: a timer, or the port's notifier while a step waits for a byte,
 // runs the next one, in whatever loop is turning (a modal window's too).
-class QtMessagePump final : public QObject, public MessagePump {
+class QtStepScheduler final : public QObject, public StepScheduler {
 public:
   using Runner = std::function<void(RunLoopMessage)>;
 
-  explicit QtMessagePump(Runner runner);
+  explicit QtStepScheduler(Runner runner);
 
   // `step` runs the run's next step; `port` gives the descriptor a step may
   // wait on, -1 for none.
