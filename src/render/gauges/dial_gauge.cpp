@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "render/gauges/gauge_colours.h"
 #include "render/gauges/gauge_painting.h"
@@ -83,15 +81,8 @@ struct DialNeedle {
                     const std::optional<double>& at) {
     DeviceContext& dc = paint.dc;
     DrawRoundFace(dc, paint.view, l.round, kScaleFace, paint.withframe);
-    if (const auto warning = WarningPosition(record))
-      DrawArcBand(dc, l.scale, l.scale.radius - l.scale.majorlength / 2, static_cast<int>(l.scale.majorlength / 2),
-                  *warning, 1.0, kWarningColour);
-    DrawArcMarks(dc, l.scale);
-    if (record.showvalues && l.scale.ticks >= 2) {
-      std::vector<std::string> labels;
-      for (int k = 0; k < l.scale.ticks; ++k) labels.push_back(TickLabel(record, k, l.scale.ticks));
-      DrawArcLabels(dc, l.scale, labels, l.labelradius, l.labelfont, record.gaugecolor);
-    }
+    DrawArcScale(dc, l.scale, WarningPosition(record), ShownTickLabels(record, l.scale.ticks), l.labelradius,
+                 l.labelfont, record.gaugecolor);
     DrawTextLine(dc, record.title, l.titlebox, l.titlefont, record.gaugecolor);
     DrawTextLine(dc, record.valuetext, l.valuebox, l.valuefont, record.gaugecolor);
     if (at) {

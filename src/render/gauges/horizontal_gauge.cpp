@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "render/bevel.h"
@@ -91,14 +90,7 @@ struct HorizontalNeedle {
       dc.FillRect({left, l.warningstrip.top, l.warningstrip.right, l.warningstrip.bottom}, kWarningColour);
     }
     DrawLineMarks(dc, l.scale);
-    if (record.showvalues && l.scale.ticks >= 2) {
-      for (int k = 0; k < l.scale.ticks; ++k) {
-        const std::string label = TickLabel(record, k, l.scale.ticks);
-        const Point mark = LinePoint(l.scale, static_cast<double>(k) / (l.scale.ticks - 1));
-        const Rect box = TextBoxAt(dc, label, l.labelfont, mark);
-        DrawTextLine(dc, label, Offset(box, 0, l.labeltop - box.top), l.labelfont, record.gaugecolor);
-      }
-    }
+    DrawLineLabels(dc, l.scale, ShownTickLabels(record, l.scale.ticks), l.labeltop, l.labelfont, record.gaugecolor);
     DrawTextLine(dc, record.title, l.titlebox, l.titlefont, record.gaugecolor, TextFormat::Left);
     DrawTextLine(dc, record.valuetext, l.valuebox, l.valuefont, record.gaugecolor, TextFormat::Right);
   }

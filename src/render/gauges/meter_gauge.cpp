@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "render/bevel.h"
 #include "render/gauges/gauge_colours.h"
@@ -83,15 +81,8 @@ struct MeterNeedle {
     DeviceContext& dc = paint.dc;
     DrawBevelRaised(paint.view, paint.rect.left, paint.rect.top, paint.rect.right, paint.rect.bottom, dc);
     DrawBevelSunken(paint.view, l.face.left, l.face.top, l.face.right, l.face.bottom, dc, kScaleFace);
-    if (const auto warning = WarningPosition(record))
-      DrawArcBand(dc, l.scale, l.scale.radius - l.scale.majorlength / 2, static_cast<int>(l.scale.majorlength / 2),
-                  *warning, 1.0, kWarningColour);
-    DrawArcMarks(dc, l.scale);
-    if (record.showvalues && l.scale.ticks >= 2) {
-      std::vector<std::string> labels;
-      for (int k = 0; k < l.scale.ticks; ++k) labels.push_back(TickLabel(record, k, l.scale.ticks));
-      DrawArcLabels(dc, l.scale, labels, l.labelradius, l.labelfont, record.gaugecolor);
-    }
+    DrawArcScale(dc, l.scale, WarningPosition(record), ShownTickLabels(record, l.scale.ticks), l.labelradius,
+                 l.labelfont, record.gaugecolor);
     DrawTextLine(dc, record.title, l.titlebox, l.titlefont, record.gaugecolor, TextFormat::Left);
     DrawTextLine(dc, record.valuetext, l.valuebox, l.valuefont, record.gaugecolor, TextFormat::Right);
     if (at) DrawNeedle(dc, l.scale.centre, l.needlelength, MeterAngle(*at), l.needlewidth, kNeedleColour);
