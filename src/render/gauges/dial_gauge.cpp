@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "render/gauges/gauge_colours.h"
 #include "render/gauges/gauge_painting.h"
@@ -29,7 +28,7 @@ struct DialLayout {
   Font valuefont;
 };
 
-struct DialNeedle {
+struct DialNeedle : OnItsScale {
   static constexpr ScreenObjectKind kKind = ScreenObjectKind::DialGauge;
 
   static DialLayout Measure(DeviceContext& dc, const ViewState& view, const Rect& rect, const DialGaugeRecord& record) {
@@ -53,28 +52,16 @@ struct DialNeedle {
     l.labelfont = GaugeFont(kFaceArial, view, record.sizecode, 4);
     l.titlefont = GaugeFont(kFaceTimesNewRoman, view, record.sizecode, 5);
     l.valuefont = GaugeFont(kFaceArialUnicode, view, record.sizecode, 6);
-    const int half = static_cast<int>(r * 0.42);
-    const int cx = static_cast<int>(centre.x);
-    const int cy = static_cast<int>(centre.y);
-    SelectedFont font(dc, l.valuefont);
-    const int valueheight = dc.GetTextExtent("0").cy;
-    l.valuebox = {cx - half, cy + static_cast<int>(r * 0.42), cx + half, cy + static_cast<int>(r * 0.42) + valueheight};
-    SelectedFont titlefont(dc, l.titlefont);
-    const int titleheight = dc.GetTextExtent("T").cy;
-    l.titlebox = {cx - half, cy - static_cast<int>(r * 0.3) - titleheight, cx + half, cy - static_cast<int>(r * 0.3)};
+    const FaceTextBoxes texts = FaceTextBoxesOf(dc, l.round, l.titlefont, l.valuefont, 0.42, 0.3, 0.42);
+    l.titlebox = texts.title;
+    l.valuebox = texts.value;
     KeepShownMarks(l.scale);
     return l;
   }
 
-  static std::optional<double> PositionOf(const DialGaugeRecord& record, std::string_view valuetext) {
-    return ScalePosition(ScaleOf(record), valuetext);
-  }
-
   // Where the needle of a value lies, hub included; empty without a needle.
   static Rect MovingArea(const DialLayout& l, const std::optional<double>& at) {
-    if (!at) return {};
-    return Union(NeedleBounds(l.scale.centre, l.needlelength, DialAngle(*at), l.needlewidth),
-                 DiscBounds(l.scale.centre, l.hubradius));
+    return ArcNeedleArea(l.scale, l.needlelength, l.needlewidth, l.hubradius, at);
   }
 
   static void Paint(const NeedlePaint& paint, const DialLayout& l, const DialGaugeRecord& record,

@@ -51,16 +51,10 @@ struct DualHandNeedle {
     l.digitfont = GaugeFont(kFaceArial, view, record.sizecode, 5);
     l.titlefont = GaugeFont(kFaceTimesNewRoman, view, record.sizecode, 4);
     l.valuefont = GaugeFont(kFaceArialUnicode, view, record.sizecode, 5);
-    const int cx = static_cast<int>(l.round.centre.x);
-    const int cy = static_cast<int>(l.round.centre.y);
-    const int half = static_cast<int>(r * 0.4);
-    SelectedFont font(dc, l.titlefont);
-    const int titleheight = dc.GetTextExtent("T").cy;
-    l.titlebox = {cx - half, cy - static_cast<int>(r * 0.28) - titleheight, cx + half, cy - static_cast<int>(r * 0.28)};
-    l.factorbox = Offset(l.titlebox, 0, -titleheight);
-    SelectedFont valuefont(dc, l.valuefont);
-    const int valueheight = dc.GetTextExtent("0").cy;
-    l.valuebox = {cx - half, cy + static_cast<int>(r * 0.3), cx + half, cy + static_cast<int>(r * 0.3) + valueheight};
+    const FaceTextBoxes texts = FaceTextBoxesOf(dc, l.round, l.titlefont, l.valuefont, 0.4, 0.28, 0.3);
+    l.titlebox = texts.title;
+    l.factorbox = Offset(l.titlebox, 0, -Height(l.titlebox));
+    l.valuebox = texts.value;
     return l;
   }
 

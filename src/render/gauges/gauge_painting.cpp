@@ -118,6 +118,12 @@ Rect OutlineBounds(const std::array<Point, N>& outline) {
 
 }  // namespace
 
+Rect ArcNeedleArea(const ArcScale& scale, double length, double width, double hubradius,
+                   const std::optional<double>& at) {
+  if (!at) return {};
+  return Union(NeedleBounds(scale.centre, length, scale.angle(*at), width), DiscBounds(scale.centre, hubradius));
+}
+
 void DrawArrow(DeviceContext& dc, PointF centre, double length, double degrees, double width, Colour colour) {
   const auto outline = ArrowOutline(centre, length, degrees, width);
   SelectedPen pen(dc, SolidPen(1, colour));

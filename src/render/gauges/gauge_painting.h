@@ -110,6 +110,11 @@ void DrawArcBand(DeviceContext& dc, const ArcScale& scale, double bandradius, in
 void DrawArcScale(DeviceContext& dc, const ArcScale& scale, const std::optional<double>& warning,
                   std::span<const std::string> labels, double labelradius, const Font& font, Colour colour);
 
+// Where a needle of `scale` at fraction `at` lies, its hub included; empty
+// without a fraction.
+Rect ArcNeedleArea(const ArcScale& scale, double length, double width, double hubradius,
+                   const std::optional<double>& at);
+
 // A linear scale: marks at right angles to the line from `zero` (fraction
 // 0) to `full` (fraction 1), reaching `majorlength` or `minorlength` towards
 // `side` (a unit step such as {1, 0}).

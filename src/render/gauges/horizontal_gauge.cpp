@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string_view>
 
 #include "render/bevel.h"
 #include "render/gauges/gauge_colours.h"
@@ -29,7 +28,7 @@ struct HorizontalLayout {
   Font valuefont;
 };
 
-struct HorizontalNeedle {
+struct HorizontalNeedle : OnItsScale {
   static constexpr ScreenObjectKind kKind = ScreenObjectKind::HorizontalGauge;
 
   static HorizontalLayout Measure(DeviceContext& dc, const ViewState& view, const Rect& rect,
@@ -67,10 +66,6 @@ struct HorizontalNeedle {
     l.scale.minorpen = SolidPen(1, record.gaugecolor);
     KeepShownMarks(l.scale);
     return l;
-  }
-
-  static std::optional<double> PositionOf(const HorizontalGaugeRecord& record, std::string_view valuetext) {
-    return ScalePosition(ScaleOf(record), valuetext);
   }
 
   // The bar may stand anywhere in its channel.

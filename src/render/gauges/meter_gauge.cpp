@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "render/bevel.h"
 #include "render/gauges/gauge_colours.h"
@@ -29,7 +28,7 @@ struct MeterLayout {
   Font valuefont;
 };
 
-struct MeterNeedle {
+struct MeterNeedle : OnItsScale {
   static constexpr ScreenObjectKind kKind = ScreenObjectKind::MeterGauge;
 
   static MeterLayout Measure(DeviceContext& dc, const ViewState& view, const Rect& rect,
@@ -66,14 +65,8 @@ struct MeterNeedle {
     return l;
   }
 
-  static std::optional<double> PositionOf(const MeterGaugeRecord& record, std::string_view valuetext) {
-    return ScalePosition(ScaleOf(record), valuetext);
-  }
-
   static Rect MovingArea(const MeterLayout& l, const std::optional<double>& at) {
-    if (!at) return {};
-    return Union(NeedleBounds(l.scale.centre, l.needlelength, MeterAngle(*at), l.needlewidth),
-                 DiscBounds(l.scale.centre, l.hubradius));
+    return ArcNeedleArea(l.scale, l.needlelength, l.needlewidth, l.hubradius, at);
   }
 
   static void Paint(const NeedlePaint& paint, const MeterLayout& l, const MeterGaugeRecord& record,

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/kind_traits.h"
 #include "render/device_context.h"
 #include "render/drawing_context.h"
 #include "render/gauges/gauge_painting.h"
+#include "render/gauges/gauge_scale.h"
 #include "render/gauges/round_face.h"
 #include "render/rect.h"
 #include "render/selection.h"
@@ -21,6 +24,14 @@ struct NeedlePaint {
   // False when a round face's bezel lies wholly outside the clip, so that
   // painting it would only cost time.
   bool withframe = true;
+};
+
+// The position of a needle kind whose needle or bar stands where the value
+// lies on its scale, pinned to the scale's ends.
+struct OnItsScale {
+  static std::optional<double> PositionOf(const ScaleGaugeRecord& record, std::string_view valuetext) {
+    return ScalePosition(ScaleOf(record), valuetext);
+  }
 };
 
 // A needle kind's drawing: whole, or, when the value text differs from the

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string_view>
 
 #include "render/bevel.h"
 #include "render/gauges/gauge_colours.h"
@@ -29,7 +28,7 @@ struct VerticalLayout {
   Font valuefont;
 };
 
-struct VerticalNeedle {
+struct VerticalNeedle : OnItsScale {
   static constexpr ScreenObjectKind kKind = ScreenObjectKind::VerticalGauge;
 
   static VerticalLayout Measure(DeviceContext& dc, const ViewState& view, const Rect& rect,
@@ -67,10 +66,6 @@ struct VerticalNeedle {
     l.labelleft = l.scale.zero.x + l.scale.majorlength + 2 * f;
     KeepShownMarks(l.scale);
     return l;
-  }
-
-  static std::optional<double> PositionOf(const VerticalGaugeRecord& record, std::string_view valuetext) {
-    return ScalePosition(ScaleOf(record), valuetext);
   }
 
   // The bar may stand anywhere in its channel.

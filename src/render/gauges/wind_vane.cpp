@@ -47,15 +47,9 @@ struct VaneNeedle {
     l.pointfont = GaugeFont(kFaceArial, view, record.sizecode, 4);
     l.titlefont = GaugeFont(kFaceTimesNewRoman, view, record.sizecode, 4);
     l.valuefont = GaugeFont(kFaceArialUnicode, view, record.sizecode, 5);
-    const int cx = static_cast<int>(l.round.centre.x);
-    const int cy = static_cast<int>(l.round.centre.y);
-    const int half = static_cast<int>(r * 0.4);
-    SelectedFont font(dc, l.titlefont);
-    const int titleheight = dc.GetTextExtent("T").cy;
-    l.titlebox = {cx - half, cy - static_cast<int>(r * 0.3) - titleheight, cx + half, cy - static_cast<int>(r * 0.3)};
-    SelectedFont valuefont(dc, l.valuefont);
-    const int valueheight = dc.GetTextExtent("0").cy;
-    l.valuebox = {cx - half, cy + static_cast<int>(r * 0.3), cx + half, cy + static_cast<int>(r * 0.3) + valueheight};
+    const FaceTextBoxes texts = FaceTextBoxesOf(dc, l.round, l.titlefont, l.valuefont, 0.4, 0.3, 0.3);
+    l.titlebox = texts.title;
+    l.valuebox = texts.value;
     return l;
   }
 
