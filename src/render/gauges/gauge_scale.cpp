@@ -59,8 +59,9 @@ int LabelDecimals(const Record& record) {
 template <class Record>
 std::vector<std::string> TickLabelsOf(const Record& record, int count) {
   std::vector<std::string> labels;
-  if (record.showvalues && count >= 2)
-    for (int k = 0; k < count; ++k) labels.push_back(TickLabel(record, k, count));
+  if (!record.showvalues || count < 2) return labels;
+  labels.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) labels.push_back(TickLabel(record, k, count));
   return labels;
 }
 

@@ -68,8 +68,8 @@ struct HorizontalNeedle : OnItsScale {
     return l;
   }
 
-  // The bar may stand anywhere in its channel.
-  static Rect MovingArea(const HorizontalLayout& l, const std::optional<double>&) { return l.channel; }
+  // The bar stands in its channel, whatever the value.
+  static Rect MovingArea(const HorizontalLayout& l) { return l.channel; }
 
   static void Paint(const NeedlePaint& paint, const HorizontalLayout& l, const HorizontalGaugeRecord& record,
                     const std::optional<double>& at) {

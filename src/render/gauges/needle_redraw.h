@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,18 @@ struct OnItsScale {
   }
 };
 
+// Where the moving part was and is, and the value text; a part that stays
+// in one area needs no position for it.
+template <class Needle, class Layout, class Position>
+std::array<Rect, 3> RedrawnAreas(const Layout& layout, const RecordOf<Needle::kKind>& record, std::string_view drawn,
+                                 const Position& at) {
+  if constexpr (requires { Needle::MovingArea(layout); })
+    return {Needle::MovingArea(layout), Rect{}, layout.valuebox};
+  else
+    return {Needle::MovingArea(layout, Needle::PositionOf(record, drawn)), Needle::MovingArea(layout, at),
+            layout.valuebox};
+}
+
 // A needle kind's drawing: whole, or, when the value text differs from the
 // one it last drew, only where its moving part was and is and its value
 // text, over what the window still shows of it. A kind supplies:
@@ -44,6 +57,8 @@ struct OnItsScale {
 //                                          RoundFace) for a round kind
 //   Position PositionOf(record, valuetext) where a value puts its moving part
 //   Rect MovingArea(layout, position)      all that the moving part covers
+//                                          there, or MovingArea(layout) for
+//                                          a part that stays in one area
 //   void Paint(paint, layout, record, position)
 template <class Needle>
 void DrawNeedleGauge(DrawingContext& context, int index) {
@@ -61,8 +76,7 @@ void DrawNeedleGauge(DrawingContext& context, int index) {
   const auto at = Needle::PositionOf(record, record.valuetext);
   NeedlePaint paint{context.dc, context.view, rect};
   if (drawn != record.valuetext) {
-    const Rect areas[] = {Needle::MovingArea(layout, Needle::PositionOf(record, drawn)), Needle::MovingArea(layout, at),
-                          layout.valuebox};
+    const std::array<Rect, 3> areas = RedrawnAreas<Needle>(layout, record, drawn, at);
     if constexpr (KindTraits<kKind>::kRoundFace)
       paint.withframe = !ClipPartialRedraw(context.dc, rect, layout.round, areas);
     else

@@ -68,8 +68,8 @@ struct VerticalNeedle : OnItsScale {
     return l;
   }
 
-  // The bar may stand anywhere in its channel.
-  static Rect MovingArea(const VerticalLayout& l, const std::optional<double>&) { return l.channel; }
+  // The bar stands in its channel, whatever the value.
+  static Rect MovingArea(const VerticalLayout& l) { return l.channel; }
 
   static void Paint(const NeedlePaint& paint, const VerticalLayout& l, const VerticalGaugeRecord& record,
                     const std::optional<double>& at) {
