@@ -1,91 +1,20 @@
+// The device context's making, its selected pen, brush and position and
+// their saving, and the figures and lines it paints with them.
 #include "qtdraw/qt_device_context.h"
 
-#include <QImage>
 #include <QPaintDevice>
 #include <QPolygon>
-#include <QString>
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <numbers>
-#include <string>
-#include <unordered_map>
 
 #include "qtdraw/figure_rows.h"
-#include "qtdraw/kept_text.h"
-#include "qtdraw/qt_fonts.h"
+#include "qtdraw/qt_pens.h"
 
 namespace korvix {
 
 namespace {
-
-QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
-
-QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, Width(rect), Height(rect)); }
-
-QString FromBytes(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Stored texts break lines with "\r\n" (or a lone "\r"); Qt breaks at "\n".
-QString FromLines(std::string_view text) {
-  QString string = FromBytes(text);
-  string.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  string.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return string;
-}
-
-int PenPixels(const Pen& pen) { return std::max(1, pen.width); }
-
-// One-pixel pens are Qt's cosmetic pens; wider ones end and join round, as
-// pens of drawn shapes are expected to.
-QPen ToQPen(const Pen& pen) {
-  if (pen.style == PenStyle::Null) return QPen(Qt::NoPen);
-  if (PenPixels(pen) == 1) return QPen(ToQColor(pen.colour), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  return QPen(ToQColor(pen.colour), PenPixels(pen), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QBrush ToQBrush(const Brush& brush) {
-  if (brush.style == BrushStyle::Null) return QBrush(Qt::NoBrush);
-  return QBrush(ToQColor(brush.colour));
-}
-
-// The path that a figure's pen follows. A one-pixel outline covers the
-// columns left to right - 1. A wider pen is centred on that outline, except
-// an inside-frame pen, whose outer edge lies on the bounds. Qt fills the
-// pixels whose centres a wide stroke covers.
-QRectF FigurePath(const Rect& bounds, const Pen& pen) {
-  const int w = PenPixels(pen);
-  if (w == 1) return QRectF(bounds.left, bounds.top, Width(bounds) - 1, Height(bounds) - 1);
-  if (pen.style == PenStyle::InsideFrame)
-    return QRectF(bounds.left + w / 2.0, bounds.top + w / 2.0, Width(bounds) - w, Height(bounds) - w);
-  return QRectF(bounds.left + 0.5, bounds.top + 0.5, Width(bounds) - 1, Height(bounds) - 1);
-}
-
-QRegion EllipseRegion(const Rect& bounds) {
-  const std::vector<QRect> rows = EllipseRows(bounds);
-  QRegion region;
-  region.setRects(rows.data(), static_cast<int>(rows.size()));
-  return region;
-}
-
-QRegion ToQRegion(const Region& region) {
-  QRegion result;
-  for (const Region::Shape& shape : region.Shapes()) {
-    switch (shape.kind) {
-      case Region::ShapeKind::Rectangle: result += QRegion(ToQRect(shape.bounds)); break;
-      case Region::ShapeKind::Ellipse: result += EllipseRegion(shape.bounds); break;
-      case Region::ShapeKind::Polygon: {
-        QPolygon polygon;
-        for (const Point& p : shape.points) polygon << QPoint(p.x, p.y);
-        result += QRegion(polygon, Qt::OddEvenFill);
-        break;
-      }
-    }
-  }
-  return result;
-}
 
 // Direction of p seen from the centre of bounds, in degrees counter-clockwise
 // from three o'clock on the screen.
@@ -126,44 +55,6 @@ void AppendLinePixels(Point from, Point to, const QRect& keep, QPolygon& pixels)
   }
 }
 
-// Pixels that a drawing left untouched are transparent; every other pixel is
-// opaque, so copying the picture is exact on any background. The image
-// starts offset from the origin it is drawn at.
-class QtPicture final : public OffscreenPicture {
-public:
-  QtPicture(QImage image, QPoint offset, int dpi) : m_image(std::move(image)), m_offset(offset), m_dpi(dpi) {}
-  std::size_t Bytes() const override { return static_cast<std::size_t>(m_image.sizeInBytes()); }
-  const QImage& Image() const { return m_image; }
-  QPoint Offset() const { return m_offset; }
-  int Dpi() const { return m_dpi; }
-
-private:
-  QImage m_image;
-  QPoint m_offset;
-  int m_dpi;
-};
-
-// The pixels of an area kept from one paint to the next.
-struct QtLayer final : OffscreenPicture {
-  QtLayer(QImage kept, int keptdpi) : image(std::move(kept)), dpi(keptdpi) {}
-  std::size_t Bytes() const override { return static_cast<std::size_t>(image.sizeInBytes()); }
-  QImage image;
-  int dpi;
-};
-
-// A layer costs four bytes a pixel for as long as its object is shown; an
-// area larger than this (a page zoomed far in) is drawn directly instead.
-constexpr qint64 kMaxLayerPixels = qint64{2048} * 2048;
-
-// Pixels around a picture's rectangle beyond half its larger side.
-constexpr int kPictureMargin = 16;
-constexpr int kRowsPerBlend = 64;
-constexpr std::size_t kKeptWidths = 4096;
-
-// A clip region of up to this many rectangles is worth keeping whole and
-// handing to the painter.
-constexpr int kWholeClipRects = 16;
-
 }  // namespace
 
 QtDeviceContext::QtDeviceContext(QPaintDevice& device, int dpi)
@@ -185,158 +76,6 @@ Pen QtDeviceContext::SelectPen(const Pen& pen) { return std::exchange(m_state.pe
 
 Brush QtDeviceContext::SelectBrush(const Brush& brush) { return std::exchange(m_state.brush, brush); }
 
-// A page selects the same few fonts again for every object, and every paint
-// makes contexts afresh: each font is made and measured once for a
-// resolution and kind of device, and looked up once per context.
-std::size_t QtDeviceContext::FontIndex(const Font& font) {
-  for (std::size_t i = 0; i < m_fonts.size(); ++i)
-    if (m_fonts[i].font == font) return i;
-  const QPaintDevice& device = *m_painter.device();
-  std::string key = font.face;
-  for (const int number : {font.pointtenths, m_dpi, device.logicalDpiY(), device.devType()})
-    key.append(reinterpret_cast<const char*>(&number), sizeof number);
-  static std::mutex guard;
-  // A few dozen at most, never destroyed: fonts must not outlive the
-  // application's font database at exit.
-  static auto* made = new std::unordered_map<std::string, QtFont>();
-  const std::lock_guard lock(guard);
-  auto found = made->find(key);
-  if (found == made->end()) {
-    QFont qfont = MakeQtFont(font, m_dpi);
-    QFontMetrics metrics(qfont, &device);
-    const int keptnumber = KeptText::FontOf(qfont, device);
-    found = made->emplace(std::move(key), QtFont{font, std::move(qfont), std::move(metrics), keptnumber}).first;
-  }
-  m_fonts.push_back(found->second);
-  return m_fonts.size() - 1;
-}
-
-const QFontMetrics& QtDeviceContext::Metrics() const { return m_fonts[m_state.fontindex].metrics; }
-
-Font QtDeviceContext::SelectFont(const Font& font) {
-  if (font != m_state.font) m_state.fontindex = FontIndex(font);
-  return std::exchange(m_state.font, font);
-}
-
-Colour QtDeviceContext::SetTextColour(Colour colour) { return std::exchange(m_state.textcolour, colour); }
-
-BackgroundMode QtDeviceContext::SetBackgroundMode(BackgroundMode mode) { return std::exchange(m_state.bkmode, mode); }
-
-Colour QtDeviceContext::SetBackgroundColour(Colour colour) { return std::exchange(m_state.bkcolour, colour); }
-
-// A full page holds hundreds of exclusions and every object's drawing asks
-// for its own part of the clip region, so the test for which exclusions
-// matter is kept to a few comparisons inline.
-QRegion QtDeviceContext::ClipWithin(const QRect& reach) {
-  if (const QRegion* whole = WholeClip()) return whole->intersected(reach);
-  // One pass finds the cut-outs that meet the drawing; one wholly around it,
-  // as most are when a narrow strip is redrawn, refuses it before any region
-  // is made.
-  m_meeting.clear();
-  for (std::size_t i = 0; i < m_state.exclusions; ++i) {
-    const Exclusion& exclusion = m_excluded[i];
-    const QRect& bounds = exclusion.bounds;
-    if (bounds.left() > reach.right() || reach.left() > bounds.right() || bounds.top() > reach.bottom() ||
-        reach.top() > bounds.bottom())
-      continue;
-    if (!exclusion.shape && bounds.left() <= reach.left() && reach.right() <= bounds.right() &&
-        bounds.top() <= reach.top() && reach.bottom() <= bounds.bottom())
-      return {};
-    m_meeting.push_back(i);
-  }
-  QRegion clip = m_cliparea.intersected(reach);
-  for (const std::size_t i : m_meeting) {
-    if (clip.isEmpty()) break;
-    const Exclusion& exclusion = m_excluded[i];
-    clip -= exclusion.shape ? *exclusion.shape : QRegion(exclusion.bounds);
-  }
-  return clip;
-}
-
-// Cut-outs are only ever added at the end or taken back from it, so the
-// region of each number of them, once made, holds until that many are cut
-// afresh, and a restored state finds its own.
-const QRegion* QtDeviceContext::MakeWholeClip() {
-  const std::size_t count = m_state.exclusions;
-  const QRect area = m_cliparea.boundingRect();
-  while (m_wholes.size() <= count) {
-    const std::size_t k = m_wholes.size();
-    if (k == 0) {
-      m_wholes.push_back(m_cliparea);
-      continue;
-    }
-    const Exclusion& exclusion = m_excluded[k - 1];
-    QRegion next = m_wholes.back();
-    if (exclusion.bounds.intersects(area)) next -= exclusion.shape ? *exclusion.shape : QRegion(exclusion.bounds);
-    if (next.rectCount() > kWholeClipRects) {
-      m_wholelimit = k;
-      return nullptr;
-    }
-    m_wholes.push_back(std::move(next));
-  }
-  return &m_wholes[count];
-}
-
-void QtDeviceContext::Exclude(const QRect& bounds, std::optional<QRegion> shape) {
-  const std::size_t at = m_state.exclusions;
-  m_excluded.resize(at);
-  if (m_wholes.size() > at + 1) m_wholes.resize(at + 1);
-  if (m_wholelimit > at) m_wholelimit = SIZE_MAX;
-  m_excluded.push_back({bounds, std::move(shape)});
-  m_state.exclusions = m_excluded.size();
-  m_clipapplied = false;
-}
-
-// A clip region of one rectangle is handed to the painter once and serves
-// every later drawing, where hundreds of dots, ticks and labels would
-// otherwise each set a region of their own. Otherwise only the part that the
-// next drawing can reach is handed over, and kept while the drawings stay
-// inside it: one object's strokes rarely leave its face.
-// A drawing whose reach lies wholly outside the clip region is skipped.
-bool QtDeviceContext::ApplyClip(const QRect& reach) {
-  const QRegion* whole = WholeClip();
-  if (whole && !whole->intersects(reach)) return false;
-  if (whole && whole->rectCount() == 1) {
-    m_clipbounds = whole->boundingRect();
-    if (m_handedover != *whole) {
-      m_painter.setClipRect(m_clipbounds);
-      m_handedover = *whole;
-      m_clipapplied = false;
-    }
-    return true;
-  }
-  if (m_clipapplied && m_clipreach.contains(reach)) {
-    m_clipfresh = false;
-    return m_clipvisible;
-  }
-  return ApplyClipWithin(reach);
-}
-
-bool QtDeviceContext::ApplyClipWithin(const QRect& reach) {
-  m_clipreach = reach;
-  const QRegion clip = ClipWithin(reach);
-  m_clipvisible = !clip.isEmpty();
-  if (m_clipvisible) {
-    m_clipbounds = clip.boundingRect();
-    m_painter.setClipRegion(clip);
-    m_clipregion = clip;
-    m_clipfresh = true;
-    m_handedover.reset();
-  }
-  m_clipapplied = true;
-  return m_clipvisible;
-}
-
-// The clip region within area and nowhere else, for text that is cut off at
-// its rectangle.
-bool QtDeviceContext::ApplyClipExactly(const QRect& area) {
-  if (m_clipapplied && m_clipreach == area) {
-    m_clipfresh = false;
-    return m_clipvisible;
-  }
-  return ApplyClipWithin(area);
-}
-
 // What a shape's pen can paint beyond its bounds, with a pixel to spare for
 // round caps and rasterising.
 QRect QtDeviceContext::Reach(const Rect& bounds) const {
@@ -357,14 +96,6 @@ bool QtDeviceContext::PrepareFigure(const QRect& reach) {
   m_painter.setPen(ToQPen(m_state.pen));
   m_painter.setBrush(ToQBrush(m_state.brush));
   return true;
-}
-
-void QtDeviceContext::PrepareText() {
-  if (m_painterfont != m_state.fontindex) {
-    m_painter.setFont(m_fonts[m_state.fontindex].qfont);
-    m_painterfont = m_state.fontindex;
-  }
-  m_painter.setPen(ToQColor(m_state.textcolour));
 }
 
 // Rectangles are painted as filled bands, which are exact on every device.
@@ -547,129 +278,6 @@ void QtDeviceContext::SetPixel(Point point, Colour colour) {
   m_painter.fillRect(QRect(point.x, point.y, 1, 1), ToQColor(colour));
 }
 
-int QtDeviceContext::DrawText(std::string_view text, const Rect& rect, TextFormat format) {
-  if (IsEmpty(rect)) return 0;
-  int flags = Qt::AlignLeft;
-  if (HasFlag(format, TextFormat::Centre))
-    flags = Qt::AlignHCenter;
-  else if (HasFlag(format, TextFormat::Right))
-    flags = Qt::AlignRight;
-  if (HasFlag(format, TextFormat::SingleLine))
-    flags |= Qt::TextSingleLine | (HasFlag(format, TextFormat::VCentre) ? Qt::AlignVCenter : Qt::AlignTop);
-  else
-    flags |= Qt::AlignTop | (HasFlag(format, TextFormat::WordBreak) ? Qt::TextWordWrap : 0);
-  if (!HasFlag(format, TextFormat::NoPrefix)) flags |= Qt::TextShowMnemonic;
-
-  const QRect area = ToQRect(rect);
-  const QString string = FromLines(text);
-  const QtFont& font = m_fonts[m_state.fontindex];
-  const KeptText kept(string, flags, area.width(), font.keptnumber, font.qfont, *m_painter.device(),
-                      m_painter.layoutDirection());
-  if (!kept) return DrawTextAfresh(string, area, flags);
-  const QRect drawn = kept.Bounds(area);
-  if (!ApplyClipExactly(area)) return drawn.height();
-  PrepareText();
-  if (m_state.bkmode == BackgroundMode::Opaque) m_painter.fillRect(drawn, ToQColor(m_state.bkcolour));
-  kept.Draw(m_painter, area);
-  return drawn.height();
-}
-
-// Each line as Qt draws it alone, and the lines one line height apart as
-// the kept layouts set them.
-int QtDeviceContext::DrawTextAfresh(const QString& string, const QRect& area, int flags) {
-  const QtFont& font = m_fonts[m_state.fontindex];
-  const std::vector<QString> lines =
-      (flags & Qt::TextSingleLine) != 0
-          ? std::vector<QString>{string}
-          : KeptText::Lines(string, flags, area.width(), font.qfont, *m_painter.device(), m_painter.layoutDirection());
-  const int lineflags = flags & ~Qt::TextWordWrap;
-  const int lineheight = LineHeight(font.metrics);
-  const bool visible = ApplyClipExactly(area);
-  if (visible) PrepareText();
-  QRect drawn;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QRect linearea =
-        lines.size() == 1 ? area
-                          : QRect(area.left(), area.top() + static_cast<int>(i) * lineheight, area.width(), lineheight);
-    if (!visible) {
-      drawn |= font.metrics.boundingRect(linearea, lineflags, lines[i]);
-      continue;
-    }
-    if (m_state.bkmode == BackgroundMode::Opaque)
-      m_painter.fillRect(m_painter.boundingRect(linearea, lineflags, lines[i]), ToQColor(m_state.bkcolour));
-    QRect line;
-    m_painter.drawText(linearea, lineflags, lines[i], &line);
-    drawn |= line;
-  }
-  return drawn.height();
-}
-
-void QtDeviceContext::JustifiedTextOut(Point origin, std::string_view text, int extra) {
-  const QString string = FromBytes(text);
-  const QFontMetrics& metrics = Metrics();
-  const int height = LineHeight(metrics);
-  if (!ApplyClip(QRect(origin.x - height, origin.y - height, metrics.horizontalAdvance(string) + extra + 2 * height,
-                       3 * height)))
-    return;
-  PrepareText();
-  if (m_state.bkmode == BackgroundMode::Opaque)
-    m_painter.fillRect(QRect(origin.x, origin.y, metrics.horizontalAdvance(string) + extra, height),
-                       ToQColor(m_state.bkcolour));
-  const int baseline = origin.y + metrics.ascent();
-  const auto spaces = static_cast<int>(string.count(QLatin1Char(' ')));
-  if (extra == 0 || spaces == 0) {
-    m_painter.drawText(QPoint(origin.x, baseline), string);
-    return;
-  }
-  // Each word keeps its natural place plus its share of the extra pixels.
-  qsizetype wordstart = 0;
-  int spacesbefore = 0;
-  for (qsizetype i = 0; i <= string.size(); ++i) {
-    if (i < string.size() && string[i] != QLatin1Char(' ')) continue;
-    const int x = origin.x + metrics.horizontalAdvance(string.left(wordstart)) + extra * spacesbefore / spaces;
-    m_painter.drawText(QPoint(x, baseline), string.mid(wordstart, i + 1 - wordstart));
-    wordstart = i + 1;
-    ++spacesbefore;
-  }
-}
-
-// Gauges measure the same labels at every drawing, and shaping a text costs
-// more than drawing it; widths are kept across contexts, a bounded number.
-Size QtDeviceContext::GetTextExtent(std::string_view text) {
-  const QFontMetrics& metrics = Metrics();
-  std::string key = m_state.font.face;
-  for (const int number : {m_state.font.pointtenths, m_dpi, m_painter.device()->devType()})
-    key.append(reinterpret_cast<const char*>(&number), sizeof number);
-  key.append(text);
-  static std::mutex guard;
-  static std::unordered_map<std::string, int> widths;
-  const std::lock_guard lock(guard);
-  if (const auto found = widths.find(key); found != widths.end()) return {found->second, LineHeight(metrics)};
-  if (widths.size() >= kKeptWidths) widths.clear();
-  const int width = metrics.horizontalAdvance(FromBytes(text));
-  widths.emplace(std::move(key), width);
-  return {width, LineHeight(metrics)};
-}
-
-void QtDeviceContext::ExcludeClipRect(const Rect& rect) {
-  if (IsEmpty(rect)) return;
-  Exclude(ToQRect(rect), std::nullopt);
-}
-
-void QtDeviceContext::SubtractClipRegion(const Region& region) {
-  QRegion cut = ToQRegion(region);
-  if (cut.isEmpty()) return;
-  const QRect bounds = cut.boundingRect();
-  Exclude(bounds, std::move(cut));
-}
-
-bool QtDeviceContext::RectVisible(const Rect& rect) {
-  if (IsEmpty(rect)) return false;
-  const QRect area = ToQRect(rect);
-  if (const QRegion* whole = WholeClip()) return whole->intersects(area);
-  return !ClipWithin(area).isEmpty();
-}
-
 void QtDeviceContext::SaveState() { m_saved.push_back(m_state); }
 
 void QtDeviceContext::RestoreState() {
@@ -677,13 +285,6 @@ void QtDeviceContext::RestoreState() {
   m_state = std::move(m_saved.back());
   m_saved.pop_back();
   m_clipapplied = false;
-}
-
-void QtDeviceContext::DrawBitmap(const Bitmap& bitmap, Point origin) {
-  if (!ApplyClip(QRect(origin.x, origin.y, bitmap.Width(), bitmap.Height()))) return;
-  const QImage image(reinterpret_cast<const uchar*>(bitmap.Pixels()), bitmap.Width(), bitmap.Height(),
-                     static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
-  m_painter.drawImage(QPoint(origin.x, origin.y), image);
 }
 
 // Every other pixel of the border, on a checkerboard fixed to the device, so
@@ -706,84 +307,6 @@ void QtDeviceContext::DrawFocusRect(const Rect& rect) {
   m_painter.setPen(QPen(Qt::white, 0));
   m_painter.drawPoints(dots);
   m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-// The drawing runs twice: over the background, which gives every pixel the
-// shade that a glyph's soft edge takes there, and over nothing, which tells
-// which pixels it touched at all. Drawings may reach beyond their rectangle
-// (a scale's labels beside its gauge), so both run over a wider area and the
-// picture keeps what was touched; a drawing that reaches the edge of that
-// area is not kept.
-std::unique_ptr<OffscreenPicture> QtDeviceContext::MakePicture(const Rect& rect, Colour background,
-                                                               const std::function<void(DeviceContext&)>& draw) {
-  if (IsEmpty(rect)) return nullptr;
-  const int margin = std::max(Width(rect), Height(rect)) / 2 + kPictureMargin;
-  const Rect area = Inflated(rect, margin, margin);
-  const Point origin{area.left, area.top};
-  QImage over(Width(area), Height(area), QImage::Format_RGB32);
-  over.fill(ToQColor(background));
-  QImage touched(Width(area), Height(area), QImage::Format_ARGB32_Premultiplied);
-  touched.fill(Qt::transparent);
-  for (QImage* image : {&over, &touched}) {
-    QtDeviceContext dc(*image, origin, QRegion(ToQRect(area)), m_dpi);
-    draw(dc);
-  }
-  const int width = touched.width();
-  const int height = touched.height();
-  int left = width;
-  int right = -1;
-  int top = height;
-  int bottom = -1;
-  for (int y = 0; y < height; ++y) {
-    const auto* shade = reinterpret_cast<const QRgb*>(over.constScanLine(y));
-    auto* pixel = reinterpret_cast<QRgb*>(touched.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      if (qAlpha(pixel[x]) == 0) continue;
-      pixel[x] = shade[x] | 0xFF000000u;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = y;
-    }
-  }
-  if (right < 0 || left == 0 || top == 0 || right == width - 1 || bottom == height - 1) return nullptr;
-  const QRect bounds(QPoint(left, top), QPoint(right, bottom));
-  const QPoint offset(left - margin, top - margin);
-  return std::make_unique<QtPicture>(touched.copy(bounds), offset, m_dpi);
-}
-
-bool QtDeviceContext::DrawOnLayer(std::unique_ptr<OffscreenPicture>& layer, const Rect& rect,
-                                  const std::function<void(DeviceContext& dc, bool fresh)>& draw) {
-  if (IsEmpty(rect) || static_cast<qint64>(Width(rect)) * Height(rect) > kMaxLayerPixels) return false;
-  auto* own = dynamic_cast<QtLayer*>(layer.get());
-  const bool fresh = own == nullptr || own->image.size() != QSize(Width(rect), Height(rect)) || own->dpi != m_dpi;
-  if (fresh) {
-    auto made = std::make_unique<QtLayer>(QImage(Width(rect), Height(rect), QImage::Format_RGB32), m_dpi);
-    own = made.get();
-    layer = std::move(made);
-  }
-  {
-    const QRect area = ToQRect(rect);
-    QtDeviceContext dc(own->image, {rect.left, rect.top}, QRegion(area), m_dpi);
-    draw(dc, fresh);
-  }
-  if (ApplyClip(ToQRect(rect))) m_painter.drawImage(QPoint(rect.left, rect.top), own->image);
-  return true;
-}
-
-bool QtDeviceContext::DrawPicture(const OffscreenPicture& picture, Point origin) {
-  const auto* own = dynamic_cast<const QtPicture*>(&picture);
-  if (own == nullptr || own->Dpi() != m_dpi) return false;
-  const QImage& image = own->Image();
-  const QPoint at = QPoint(origin.x, origin.y) + own->Offset();
-  if (!ApplyClip(QRect(at, image.size()))) return true;
-  // Qt hands a blend of more than about 96 rows to its thread pool; for
-  // pictures this size waking the pool costs more than the copy itself.
-  for (int top = 0; top < image.height(); top += kRowsPerBlend) {
-    const int rows = std::min(kRowsPerBlend, image.height() - top);
-    m_painter.drawImage(at + QPoint(0, top), image, QRect(0, top, image.width(), rows));
-  }
-  return true;
 }
 
 }  // namespace korvix

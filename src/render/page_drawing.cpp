@@ -32,11 +32,16 @@ namespace {
 
 // After the background is erased every needle is drawn whole again, but
 // those drawn over what the window still shows.
-template <ScreenObjectKind K, class List>
-void ForgetDrawnValues(ObjectRunStates& states, const List& list, const std::vector<ScreenObject>& kept) {
-  for (int i = 0; i < list.Count(); ++i)
-    if (std::find(kept.begin(), kept.end(), ScreenObject{K, i}) == kept.end())
-      states.Of<K>()[i].uneditedtext = list[i].valuetext;
+void ForgetDrawnValues(const CKorvixDoc& doc, ObjectRunStates& states, const std::vector<ScreenObject>& kept) {
+  ForEachKind([&](auto tag) {
+    constexpr ScreenObjectKind kKind = tag.value;
+    if constexpr (KindTraits<kKind>::kNeedle) {
+      const auto& list = ListOf<kKind>(doc);
+      for (int i = 0; i < list.Count(); ++i)
+        if (std::find(kept.begin(), kept.end(), ScreenObject{kKind, i}) == kept.end())
+          states.Of<kKind>()[i].uneditedtext = list[i].valuetext;
+    }
+  });
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -129,12 +134,7 @@ bool PageView::OnEraseBkgnd(DeviceContext& dc) {
     kept = EraseAroundNeedles(dc, background);
     dc.FillRect(m_window.ClientRect(), background);
   }
-  ForgetDrawnValues<ScreenObjectKind::DialGauge>(m_runstates, m_doc.m_dialgauges, kept);
-  ForgetDrawnValues<ScreenObjectKind::MeterGauge>(m_runstates, m_doc.m_metergauges, kept);
-  ForgetDrawnValues<ScreenObjectKind::VerticalGauge>(m_runstates, m_doc.m_vertgauges, kept);
-  ForgetDrawnValues<ScreenObjectKind::HorizontalGauge>(m_runstates, m_doc.m_horzgauges, kept);
-  ForgetDrawnValues<ScreenObjectKind::DualHandGauge>(m_runstates, m_doc.m_dualhandgauges, kept);
-  ForgetDrawnValues<ScreenObjectKind::WindVane>(m_runstates, m_doc.m_windvanes, kept);
+  ForgetDrawnValues(m_doc, m_runstates, kept);
   m_runstates.PivotTrackers().ForgetDrawn();
   if (!m_quietpaint)
     for (ChartRecorderRunState& state : m_runstates.ChartRecorders()) state.redrawtraces = 0;

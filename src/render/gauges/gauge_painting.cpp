@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/font_cell.h"
+#include "render/gauges/gauge_colours.h"
 #include "render/selection.h"
 #include "render/shown_marks.h"
 
@@ -116,6 +117,12 @@ Rect OutlineBounds(const std::array<Point, N>& outline) {
 }
 
 }  // namespace
+
+Rect ArcNeedleArea(const ArcScale& scale, double length, double width, double hubradius,
+                   const std::optional<double>& at) {
+  if (!at) return {};
+  return Union(NeedleBounds(scale.centre, length, scale.angle(*at), width), DiscBounds(scale.centre, hubradius));
+}
 
 void DrawArrow(DeviceContext& dc, PointF centre, double length, double degrees, double width, Colour colour) {
   const auto outline = ArrowOutline(centre, length, degrees, width);
@@ -291,6 +298,27 @@ void DrawArcBand(DeviceContext& dc, const ArcScale& scale, double bandradius, in
   if (start == end) return;
   SelectedPen pen(dc, SolidPen(width, colour));
   dc.Arc(bounds, start, end);
+}
+
+void DrawArcScale(DeviceContext& dc, const ArcScale& scale, const std::optional<double>& warning,
+                  std::span<const std::string> labels, double labelradius, const Font& font, Colour colour) {
+  if (warning)
+    DrawArcBand(dc, scale, scale.radius - scale.majorlength / 2, static_cast<int>(scale.majorlength / 2), *warning, 1.0,
+                kWarningColour);
+  DrawArcMarks(dc, scale);
+  DrawArcLabels(dc, scale, labels, labelradius, font, colour);
+}
+
+void DrawLineLabels(DeviceContext& dc, const LineScale& scale, std::span<const std::string> labels, int edge,
+                    const Font& font, Colour colour) {
+  const int steps = static_cast<int>(labels.size()) - 1;
+  if (steps < 1) return;
+  for (int k = 0; k <= steps; ++k) {
+    const std::string& label = labels[static_cast<std::size_t>(k)];
+    const Rect box = TextBoxAt(dc, label, font, LinePoint(scale, static_cast<double>(k) / steps));
+    const Rect placed = scale.side.x != 0 ? Offset(box, edge - box.left, 0) : Offset(box, 0, edge - box.top);
+    DrawTextLine(dc, label, placed, font, colour);
+  }
 }
 
 }  // namespace korvix

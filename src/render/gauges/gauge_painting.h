@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -104,6 +105,15 @@ void DrawArcLabels(DeviceContext& dc, const ArcScale& scale, std::span<const std
 // A band of `width` along the arc from fraction `from` to fraction `to`.
 void DrawArcBand(DeviceContext& dc, const ArcScale& scale, double bandradius, int width, double from, double to,
                  Colour colour);
+// The warning band from `warning` to the scale's end, over the outer half of
+// the major marks' length, then the marks and labels[k] beside mark k.
+void DrawArcScale(DeviceContext& dc, const ArcScale& scale, const std::optional<double>& warning,
+                  std::span<const std::string> labels, double labelradius, const Font& font, Colour colour);
+
+// Where a needle of `scale` at fraction `at` lies, its hub included; empty
+// without a fraction.
+Rect ArcNeedleArea(const ArcScale& scale, double length, double width, double hubradius,
+                   const std::optional<double>& at);
 
 // A linear scale: marks at right angles to the line from `zero` (fraction
 // 0) to `full` (fraction 1), reaching `majorlength` or `minorlength` towards
@@ -121,6 +131,10 @@ struct LineScale {
 };
 Point LinePoint(const LineScale& scale, double fraction);
 void DrawLineMarks(DeviceContext& dc, const LineScale& scale);
+// labels[k] beside major mark k, its near edge at `edge` across the line:
+// its left edge beside an upright scale, its top edge below a level one.
+void DrawLineLabels(DeviceContext& dc, const LineScale& scale, std::span<const std::string> labels, int edge,
+                    const Font& font, Colour colour);
 
 // Cuts a scale's tick and sub marks to those it shows (ShownMarks); the
 // drawing and the labels of the ticks then follow its counts.

@@ -56,6 +56,15 @@ int LabelDecimals(const Record& record) {
   return std::max(TextDecimals(record.scalestart), TextDecimals(record.scaleend));
 }
 
+template <class Record>
+std::vector<std::string> TickLabelsOf(const Record& record, int count) {
+  std::vector<std::string> labels;
+  if (!record.showvalues || count < 2) return labels;
+  labels.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) labels.push_back(TickLabel(record, k, count));
+  return labels;
+}
+
 }  // namespace
 
 double ScaleFraction(double value, double start, double end) {
@@ -84,6 +93,14 @@ std::string TickLabel(const ScaleGaugeRecord& record, int tick, int count) {
 
 std::string TickLabel(const LevelGaugeRecord& record, int tick, int count) {
   return Label(ScaleOf(record), LabelDecimals(record), tick, count);
+}
+
+std::vector<std::string> ShownTickLabels(const ScaleGaugeRecord& record, int count) {
+  return TickLabelsOf(record, count);
+}
+
+std::vector<std::string> ShownTickLabels(const LevelGaugeRecord& record, int count) {
+  return TickLabelsOf(record, count);
 }
 
 double DialAngle(double fraction) { return kDialStart - kDialSweep * std::clamp(fraction, 0.0, 1.0); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/gauge_records.h"
 #include "texts/value_numbers.h"
@@ -46,6 +47,10 @@ std::optional<double> WarningPosition(const ScaleGaugeRecord& record);
 // scale's base, with as many decimals as the scale end texts carry.
 std::string TickLabel(const ScaleGaugeRecord& record, int tick, int count);
 std::string TickLabel(const LevelGaugeRecord& record, int tick, int count);
+// The labels of all `count` ticks; none when the record hides them or a
+// scale of fewer than two ticks has no span to mark.
+std::vector<std::string> ShownTickLabels(const ScaleGaugeRecord& record, int count);
+std::vector<std::string> ShownTickLabels(const LevelGaugeRecord& record, int count);
 
 // A dial sweeps 270 degrees clockwise from the lower left to the lower
 // right; a meter 140 degrees over the top of its pivot.

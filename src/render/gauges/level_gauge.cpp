@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string>
 
 #include "render/bevel.h"
 #include "render/gauges/gauge_colours.h"
@@ -91,14 +90,7 @@ void DrawLevelGauge(DrawingContext& context, int index) {
     DrawSeenMark(dc, view, l, scale, record.maxseen);
   }
   DrawLineMarks(dc, l.scale);
-  if (record.showvalues && l.scale.ticks >= 2) {
-    for (int k = 0; k < l.scale.ticks; ++k) {
-      const std::string label = TickLabel(record, k, l.scale.ticks);
-      const Point at = LinePoint(l.scale, static_cast<double>(k) / (l.scale.ticks - 1));
-      const Rect box = TextBoxAt(dc, label, l.labelfont, at);
-      DrawTextLine(dc, label, Offset(box, l.labelleft - box.left, 0), l.labelfont, record.gaugecolor);
-    }
-  }
+  DrawLineLabels(dc, l.scale, ShownTickLabels(record, l.scale.ticks), l.labelleft, l.labelfont, record.gaugecolor);
   DrawTextLine(dc, record.title, l.titlebox, l.titlefont, record.gaugecolor);
   DrawTextLine(dc, record.valuetext, l.valuebox, l.valuefont, record.gaugecolor);
 }

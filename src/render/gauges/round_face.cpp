@@ -31,6 +31,21 @@ void DrawRoundFace(DeviceContext& dc, const ViewState& view, const RoundFace& fa
   dc.Ellipse(face.face);
 }
 
+FaceTextBoxes FaceTextBoxesOf(DeviceContext& dc, const RoundFace& face, const Font& titlefont, const Font& valuefont,
+                              double halfwidth, double above, double below) {
+  const int cx = static_cast<int>(face.centre.x);
+  const int cy = static_cast<int>(face.centre.y);
+  const int half = static_cast<int>(face.radius * halfwidth);
+  FaceTextBoxes boxes;
+  SelectedFont title(dc, titlefont);
+  const int titlebottom = cy - static_cast<int>(face.radius * above);
+  boxes.title = {cx - half, titlebottom - dc.GetTextExtent("T").cy, cx + half, titlebottom};
+  SelectedFont value(dc, valuefont);
+  const int valuetop = cy + static_cast<int>(face.radius * below);
+  boxes.value = {cx - half, valuetop, cx + half, valuetop + dc.GetTextExtent("0").cy};
+  return boxes;
+}
+
 bool ClipPartialRedraw(DeviceContext& dc, const Rect& rect, const RoundFace& face, std::span<const Rect> areas) {
   ClipToAreas(dc, rect, areas);
   return std::all_of(areas.begin(), areas.end(), [&face](const Rect& area) {

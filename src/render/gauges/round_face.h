@@ -27,6 +27,16 @@ double TurnAngle(double fraction);
 // between them.
 ArcScale FullTurnScale(const ViewState& view, const RoundFace& round, int marks, int submarks, Colour colour);
 
+// The title's box above the face's centre and the value text's below it,
+// each one line of its font high and `halfwidth` of the radius to either
+// side; `above` and `below` part of the radius away from the centre.
+struct FaceTextBoxes {
+  Rect title;
+  Rect value;
+};
+FaceTextBoxes FaceTextBoxesOf(DeviceContext& dc, const RoundFace& face, const Font& titlefont, const Font& valuefont,
+                              double halfwidth, double above, double below);
+
 // The bezel (unless `withframe` is false) and the disc inside it.
 void DrawRoundFace(DeviceContext& dc, const ViewState& view, const RoundFace& face, Colour colour, bool withframe);
 
