@@ -26,18 +26,12 @@
 #include "ui/shell/page_editor_ui.h"
 #include "ui/view_subsystems.h"
 #include "values/value_refresh.h"
+#include "widget_input.h"
 
 namespace korvix::testing {
 namespace {
 
 const char* const kRequestButtons[] = {"New", "Edit", "Delete", "Copy", "Paste", "Export", "Import"};
-
-QPushButton* Button(QWidget& window, const QString& text) {
-  for (QPushButton* button : window.findChildren<QPushButton*>())
-    if (button->text() == text) return button;
-  ADD_FAILURE() << "no button " << text.toStdString();
-  return nullptr;
-}
 
 template <class Dialog>
 Dialog* Shown() {

@@ -33,6 +33,7 @@
 #include "ui/properties/id_label_selector_dlg.h"
 #include "ui/shell/main_frame.h"
 #include "ui/view_subsystems.h"
+#include "widget_input.h"
 
 namespace korvix::testing {
 namespace {
@@ -53,13 +54,6 @@ Dialog* Open(QWidget& frame) {
 void Shot(QWidget& window, const char* name) {
   if (qEnvironmentVariableIsSet("KORVIX_SHOT_DIR"))
     window.grab().save(qEnvironmentVariable("KORVIX_SHOT_DIR") + "/" + name + ".png");
-}
-
-QPushButton* Button(QWidget& window, const QString& text) {
-  for (QPushButton* button : window.findChildren<QPushButton*>())
-    if (button->text() == text) return button;
-  ADD_FAILURE() << "no button " << text.toStdString();
-  return nullptr;
 }
 
 void PressOn(QWidget& widget) {

@@ -49,6 +49,23 @@ Rect TextBoxAt(DeviceContext& dc, std::string_view text, const Font& font, Point
           centre.y - extent.cy / 2 + extent.cy};
 }
 
+UprightTexts UprightTextsOf(DeviceContext& dc, const ViewState& view, const Rect& rect, int sizecode, int tenthspercode,
+                            int pad) {
+  UprightTexts t;
+  t.labelfont = GaugeFont(kFaceArial, view, sizecode, tenthspercode - 1);
+  t.titlefont = GaugeFont(kFaceTimesNewRoman, view, sizecode, tenthspercode);
+  t.valuefont = GaugeFont(kFaceArialUnicode, view, sizecode, tenthspercode);
+  SelectedFont titlefont(dc, t.titlefont);
+  const int titleheight = dc.GetTextExtent("T").cy;
+  SelectedFont valuefont(dc, t.valuefont);
+  const int valueheight = dc.GetTextExtent("0").cy;
+  SelectedFont labelfont(dc, t.labelfont);
+  t.labelhalf = dc.GetTextExtent("0").cy / 2;
+  t.titlebox = {rect.left + pad, rect.top + pad, rect.right - pad, rect.top + pad + titleheight};
+  t.valuebox = {rect.left + pad, rect.bottom - pad - valueheight, rect.right - pad, rect.bottom - pad};
+  return t;
+}
+
 PointF Polar(PointF centre, double radius, double degrees) {
   return {centre.x + radius * std::cos(Radians(degrees)), centre.y - radius * std::sin(Radians(degrees))};
 }

@@ -28,6 +28,22 @@ void DrawTextLine(DeviceContext& dc, std::string_view text, const Rect& rect, co
 // A box of the text's size centred on a point.
 Rect TextBoxAt(DeviceContext& dc, std::string_view text, const Font& font, Point centre);
 
+// The texts of an upright gauge (the Level and Vertical Gauges): its title in
+// a box at the top and its value in one at the bottom, each a line of its
+// font high inside `pad`, in fonts of `tenthspercode`; the scale's labels in
+// one tenth less per size-code step.
+struct UprightTexts {
+  Rect titlebox;
+  Rect valuebox;
+  Font labelfont;
+  Font titlefont;
+  Font valuefont;
+  // Half a label's height, which the scale keeps clear of both boxes.
+  int labelhalf = 0;
+};
+UprightTexts UprightTextsOf(DeviceContext& dc, const ViewState& view, const Rect& rect, int sizecode, int tenthspercode,
+                            int pad);
+
 struct PointF {
   double x = 0;
   double y = 0;

@@ -14,38 +14,23 @@ namespace korvix {
 
 namespace {
 
-struct LevelLayout {
+struct LevelLayout : UprightTexts {
   Rect tank;
   Rect liquid;  // inside the tank's bevel: where the fill rises
   LineScale scale;
   int labelleft = 0;
-  Rect titlebox;
-  Rect valuebox;
-  Font labelfont;
-  Font titlefont;
-  Font valuefont;
 };
 
 LevelLayout Layout(DeviceContext& dc, const ViewState& view, const Rect& rect, const LevelGaugeRecord& record) {
   LevelLayout l;
   const int f = view.m_fontfactor;
   const int pad = BevelLines(view) + 2 * f;
-  l.labelfont = GaugeFont(kFaceArial, view, record.sizecode, 3);
-  l.titlefont = GaugeFont(kFaceTimesNewRoman, view, record.sizecode, 4);
-  l.valuefont = GaugeFont(kFaceArialUnicode, view, record.sizecode, 4);
-  SelectedFont font(dc, l.titlefont);
-  const int titleheight = dc.GetTextExtent("T").cy;
-  SelectedFont valuefont(dc, l.valuefont);
-  const int valueheight = dc.GetTextExtent("0").cy;
-  SelectedFont labelfont(dc, l.labelfont);
-  const int labelhalf = dc.GetTextExtent("0").cy / 2;
-  l.titlebox = {rect.left + pad, rect.top + pad, rect.right - pad, rect.top + pad + titleheight};
-  l.valuebox = {rect.left + pad, rect.bottom - pad - valueheight, rect.right - pad, rect.bottom - pad};
+  static_cast<UprightTexts&>(l) = UprightTextsOf(dc, view, rect, record.sizecode, 4, pad);
   const int width = Width(rect) - 2 * pad;
   // Without numbers the tank takes most of the width.
   const int tankwidth = record.showvalues ? width * 2 / 5 : width * 3 / 4;
   const int tankleft = rect.left + pad + (record.showvalues ? width / 10 : (width - tankwidth) / 3);
-  l.tank = {tankleft, l.titlebox.bottom + labelhalf + f, tankleft + tankwidth, l.valuebox.top - labelhalf - f};
+  l.tank = {tankleft, l.titlebox.bottom + l.labelhalf + f, tankleft + tankwidth, l.valuebox.top - l.labelhalf - f};
   l.liquid = Inflated(l.tank, -BevelLines(view), -BevelLines(view));
   l.scale.zero = {l.tank.right + f, l.liquid.bottom - 1};
   l.scale.full = {l.tank.right + f, l.liquid.top};

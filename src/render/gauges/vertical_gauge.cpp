@@ -15,17 +15,12 @@ namespace korvix {
 
 namespace {
 
-struct VerticalLayout {
+struct VerticalLayout : UprightTexts {
   Rect track;
   Rect channel;  // inside the track's bevel: where the bar rises
   Rect warningstrip;
   LineScale scale;
   int labelleft = 0;
-  Rect titlebox;
-  Rect valuebox;
-  Font labelfont;
-  Font titlefont;
-  Font valuefont;
 };
 
 struct VerticalNeedle : OnItsScale {
@@ -36,21 +31,12 @@ struct VerticalNeedle : OnItsScale {
     VerticalLayout l;
     const int f = view.m_fontfactor;
     const int pad = BevelLines(view) + 2 * f;
-    l.labelfont = GaugeFont(kFaceArial, view, record.sizecode, 4);
-    l.titlefont = GaugeFont(kFaceTimesNewRoman, view, record.sizecode, 5);
-    l.valuefont = GaugeFont(kFaceArialUnicode, view, record.sizecode, 5);
-    SelectedFont font(dc, l.titlefont);
-    const int titleheight = dc.GetTextExtent("T").cy;
-    SelectedFont valuefont(dc, l.valuefont);
-    const int valueheight = dc.GetTextExtent("0").cy;
-    SelectedFont labelfont(dc, l.labelfont);
-    const int labelhalf = dc.GetTextExtent("0").cy / 2;
-    l.titlebox = {rect.left + pad, rect.top + pad, rect.right - pad, rect.top + pad + titleheight};
-    l.valuebox = {rect.left + pad, rect.bottom - pad - valueheight, rect.right - pad, rect.bottom - pad};
+    static_cast<UprightTexts&>(l) = UprightTextsOf(dc, view, rect, record.sizecode, 5, pad);
     const int width = Width(rect) - 2 * pad;
     const int trackleft = rect.left + pad + width / 8;
     const int trackwidth = std::max(2 * BevelLines(view) + 4 * f, width / 4);
-    l.track = {trackleft, l.titlebox.bottom + labelhalf + f, trackleft + trackwidth, l.valuebox.top - labelhalf - f};
+    l.track = {trackleft, l.titlebox.bottom + l.labelhalf + f, trackleft + trackwidth,
+               l.valuebox.top - l.labelhalf - f};
     l.channel = Inflated(l.track, -BevelLines(view), -BevelLines(view));
     const int stripwidth = 3 * f;
     l.warningstrip = {l.track.right + f, l.channel.top, l.track.right + f + stripwidth, l.channel.bottom};
