@@ -7,10 +7,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "automation/step_codes.h"
 #include "document/project_file.h"
@@ -25,13 +25,11 @@
 #include "scratch_folder.h"
 #include "smtp_peer.h"
 #include "ui/korvix_app.h"
-#include "ui/shell/main_frame.h"
-#include "ui/view_subsystems.h"
 
-// A quit while a server holds a transfer or a label: the program ends as
-// main ends it, and does so long before the server's reply limits (20 s for
-// mail, 30 s for the web log, none for the print system) would have let go. ctest runs each test in a process of its
-// own: once the event loops were left, Qt starts no other loop in it.
+// A quit while a server holds a transfer or a label that the project's own
+// run started: the program ends as main ends it, and does so long before
+// the server's reply limits (20 s for mail, 30 s for the web log, none for
+// the print system) would have let go.
 namespace korvix {
 namespace {
 
@@ -45,13 +43,18 @@ constexpr auto kPeerPatience = std::chrono::seconds(20);
 // Ample for a page of a few hundred bytes to leave over loopback.
 constexpr auto kPageSent = std::chrono::milliseconds(1000);
 
-bool WaitForFile(const std::string& path) {
+// Turns the event loop, where the project's run goes on, until `done` or
+// the peer's patience is over; whether `done` came.
+bool TurnLoopUntil(const std::function<bool()>& done) {
   const auto limit = Clock::now() + kPeerPatience;
-  while (!std::filesystem::exists(path)) {
-    if (Clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
+  QEventLoop waiting;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    if (done() || Clock::now() > limit) waiting.exit(0);
+  });
+  check.start(10);
+  waiting.exec();
+  return done();
 }
 
 class QuitWithStalledPeer : public ::testing::Test {
@@ -92,6 +95,23 @@ protected:
   }
 
   std::optional<std::string> m_tmpdir = getenv("TMPDIR") ? std::optional<std::string>(getenv("TMPDIR")) : std::nullopt;
+  // The program opened on `doc`, saved as a project that starts its run by
+  // itself and, with `step`, a start Script of that one step.
+  std::unique_ptr<CKorvixApp> OpenRunning(CKorvixDoc doc, std::optional<ScriptStep> step = std::nullopt) {
+    doc.m_autostartrunloop = 1;
+    if (step) {
+      ScriptRecord& script = doc.m_scripts[doc.m_scripts.Add()];
+      script.idlabel = "Start";
+      script.steps.Add(*step);
+      doc.m_runinitscript = "Start";
+    }
+    const std::string project = folder / "Plant.kvx";
+    EXPECT_TRUE(SaveProjectFile(doc, project).ok);
+    auto app = std::make_unique<CKorvixApp>(profile, messages, clock, dialogs, env);
+    EXPECT_TRUE(app->InitInstance({project}));
+    return app;
+  }
+
   ScratchFolder folder;
   IniProfile profile{folder / "Korvix.ini"};
   RecordingMessageSink messages;
@@ -105,17 +125,16 @@ TEST_F(QuitWithStalledPeer, AMailServerThatNeverAnswersTheEndOfTheMessage) {
   std::filesystem::create_directory(outdir);
   SmtpPeer peer("stalled", outdir, outdir);
   ASSERT_NE(peer.Port(), 0);
-  auto app = std::make_unique<CKorvixApp>(profile, messages, clock, dialogs, env);
-  ASSERT_TRUE(app->InitInstance({}));
-  EmailServerSettings& server = app->Document().m_emailserver;
-  server.smtpserver = "127.0.0.1";
-  server.smtpport = peer.Port();
-  server.senderemail = "plant@test.invalid";
-  CRunMode* runmode = app->MainFrame()->findChild<CViewSubsystems*>()->RunLoop().RunMode();
-  ASSERT_NE(runmode, nullptr);
-  runmode->Email().SendEmailReport("op@test.invalid", "Level 3");
+  CKorvixDoc doc;
+  doc.m_emailserver.smtpserver = "127.0.0.1";
+  doc.m_emailserver.smtpport = peer.Port();
+  doc.m_emailserver.senderemail = "plant@test.invalid";
+  ScriptStep send = NewScriptStep(27);  // Send Email
+  send.param1 = "op@test.invalid";
+  send.param2 = "Level 3";
+  auto app = OpenRunning(std::move(doc), send);
   // The server has the whole message and keeps its answer to itself.
-  ASSERT_TRUE(WaitForFile(outdir + "/1.msg"));
+  ASSERT_TRUE(TurnLoopUntil([&] { return std::filesystem::exists(outdir + "/1.msg"); }));
 
   EXPECT_LT(Quit(std::move(app)), kQuitBound);
   EXPECT_TRUE(messages.shown.empty());
@@ -124,38 +143,23 @@ TEST_F(QuitWithStalledPeer, AMailServerThatNeverAnswersTheEndOfTheMessage) {
 TEST_F(QuitWithStalledPeer, AWebLogServerThatNeverReadsTheUpload) {
   ScratchFolder serverroot;
   FtpPeer peer(serverroot.Path(), FtpPeerMode::Stall);
-  const std::string project = folder / "Logged.kvx";
-  {
-    CKorvixDoc doc;
-    doc.m_autostartrunloop = 1;
-    doc.m_datalogfile = folder / "DataLog.txt";
-    doc.m_ftpaddress = "127.0.0.1";
-    doc.m_ftpport = peer.Port();
-    doc.m_ftpuser = "full";
-    doc.m_ftppassword = "secret";
-    ASSERT_TRUE(SaveProjectFile(doc, project).ok);
-  }
+  CKorvixDoc doc;
+  doc.m_datalogfile = folder / "DataLog.txt";
+  doc.m_ftpaddress = "127.0.0.1";
+  doc.m_ftpport = peer.Port();
+  doc.m_ftpuser = "full";
+  doc.m_ftppassword = "secret";
   // A page small enough to sit whole in the connection's buffers: the
   // upload then waits for the server's reply rather than for room to send.
   WriteFile(folder / "DataLog.txt", "n,value\r\n1,23.5\r\n2,23.6\r\n");
-  auto app = std::make_unique<CKorvixApp>(profile, messages, clock, dialogs, env);
-  ASSERT_TRUE(app->InitInstance({project}));
+  auto app = OpenRunning(std::move(doc));
 
   // The server has opened the file it is never going to fill; a moment
   // later the page has left, and the upload waits for the server's word.
   const std::string remote = serverroot / "WebLog.html";
-  const auto limit = Clock::now() + kPeerPatience;
-  QEventLoop waiting;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, [&] {
-    if (Clock::now() > limit) QCoreApplication::exit(0);
-    if (!std::filesystem::exists(remote)) return;
-    check.stop();
-    QTimer::singleShot(kPageSent, [] { QCoreApplication::exit(0); });
-  });
-  check.start(10);
-  waiting.exec();
-  ASSERT_TRUE(std::filesystem::exists(remote));
+  ASSERT_TRUE(TurnLoopUntil([&] { return std::filesystem::exists(remote); }));
+  const auto sent = Clock::now() + kPageSent;
+  TurnLoopUntil([&] { return Clock::now() > sent; });
 
   EXPECT_LT(Quit(std::move(app)), kQuitBound);
   // The page the upload was made from is whole.
@@ -169,21 +173,12 @@ TEST_F(QuitWithStalledPeer, APrintServerThatNeverAnswersTheLabelPrinting) {
   LocalHttpServer server;
   server.Serve("/", {200, "", std::string::npos, true});
   setenv("CUPS_SERVER", server.BaseUrl().substr(std::string("http://").size()).c_str(), 1);
-  auto app = std::make_unique<CKorvixApp>(profile, messages, clock, dialogs, env);
-  ASSERT_TRUE(app->InitInstance({}));
-  CKorvixDoc& doc = app->Document();
-  ScriptRecord& script = doc.m_scripts[doc.m_scripts.Add()];
-  script.idlabel = "label";
   ScriptStep print = NewScriptStep(31);  // Print Label
   print.param1 = "Zebra";
   print.param2 = "Lot 7";
-  script.steps.Add(print);
-  ScriptServices& scripts = app->MainFrame()->findChild<CViewSubsystems*>()->RunLoop().RunMode()->Scripts();
-  scripts.RunScriptByName("label");
-  scripts.ExecuteRunningScripts();
+  auto app = OpenRunning(CKorvixDoc(), print);
   // The label's printing has asked the print server for its printers.
-  const auto limit = Clock::now() + kPeerPatience;
-  while (server.Requests("/") == 0 && Clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(TurnLoopUntil([&] { return server.Requests("/") > 0; }));
   ASSERT_EQ(server.Requests("/"), 1);
 
   // Once the quit is over, so is the label's process, and its temporary
